@@ -1,0 +1,190 @@
+#pragma once
+// A query on the session alias: statement lines with named parameters, opened into rows of typed
+// fields that are read as needed, with browse/edit/insert states, events and cached updates.
+
+#include "Field.h"
+#include "Params.h"
+#include "UpdateSql.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class RowCursor;
+class Session;
+
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Event = std::function<void(Dataset&)>;
+
+    explicit Dataset(QObject* parent = nullptr);
+    ~Dataset() override;
+
+    QString databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString& alias) { databaseName_ = alias; }
+    /// The session of the alias; throws DatabaseError when no session has that name.
+    Session& session() const;
+
+    // Statement
+    QStringList sql() const { return sql_; }
+    /// Replaces the statement (closes the dataset) and re-reads its parameters.
+    void setSql(const QStringList& lines);
+    void addSqlLine(const QString& line);
+    void clearSql() { setSql({}); }
+    /// The lines joined with line breaks, as sent.
+    QString sqlText() const;
+
+    Params& params() { return params_; }
+    Param& paramByName(const QString& name) { return params_.byName(name); }
+
+    // Opening
+    void open();
+    void close();
+    void reopen() { close(); open(); }
+    bool isOpen() const { return state_ != State::Inactive; }
+    void setActive(bool active) { active ? open() : close(); }
+    /// Runs a statement that returns no rows; returns the number of rows it changed.
+    int execSql();
+
+    // Fields
+    const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
+    int fieldCount() const { return int(fields_.size()); }
+    Field& field(int index) const { return *fields_[size_t(index)]; }
+    /// Throws DatabaseError "Field 'X' not found".
+    Field& fieldByName(const QString& name) const;
+    Field* findField(const QString& name) const;
+    /// Adds a calculated field (before open); filled by onCalcFields for each row.
+    Field& addCalculatedField(const QString& name, FieldType type);
+
+    // Navigation
+    void first();
+    void next();
+    void prior();
+    void last();
+    /// Moves by a number of rows; returns how far it moved.
+    int moveBy(int distance);
+    /// Makes a row (0-based, fetching as needed) the current one.
+    bool moveTo(int row);
+    /// 1-based number of the current row, 0 when there is none.
+    int recNo() const { return isOpen() && !rows_.empty() ? current_ + 1 : 0; }
+    int currentRow() const { return current_; }
+    /// Number of rows: fetches all of them first.
+    int recordCount();
+    bool isEmpty();
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    /// Moves to the first row whose field equals the value (strings without regard to case).
+    bool locate(const QString& fieldName, const QVariant& value);
+
+    // Lazy fetching (for grids)
+    int fetchedCount() const { return int(rows_.size()); }
+    bool canFetchMore() const { return cursor_ != nullptr; }
+    /// Reads the next batch; returns the number of rows added.
+    int fetchMore(int batch = 100);
+    void fetchAll();
+    /// Value of a cell of a fetched row (the edit buffer for the row being edited).
+    QVariant valueAt(int row, int column) const;
+    /// Display text of a cell of a fetched row.
+    QString displayTextAt(int row, int column) const;
+
+    // States
+    State state() const { return state_; }
+    void append();
+    void insert();
+    void edit();
+    /// Stores the edit buffer: beforePost may throw to refuse, leaving the state and values as they are.
+    void post();
+    void cancel();
+    /// Deletes the current row (the Delete operation).
+    void remove();
+    bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+
+    // Cached updates
+    bool cachedUpdates() const { return cachedUpdates_; }
+    void setCachedUpdates(bool on);
+    UpdateSql* updateObject() const { return updateObject_; }
+    void setUpdateObject(UpdateSql* updates) { updateObject_ = updates; }
+    /// Sends the logged changes through the update object; on failure throws and keeps the log.
+    void applyUpdates();
+    /// Clears the log, keeping the applied values.
+    void commitUpdates();
+    /// Discards unapplied changes: inserted rows vanish, deleted rows return, edited rows get
+    /// their old values.
+    void cancelUpdates();
+    bool updatesPending() const { return !log_.empty(); }
+
+    // Events: one handler each
+    Event beforeOpen, afterOpen, beforeClose, afterClose, afterScroll, beforeInsert, afterInsert,
+        beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel, beforeDelete,
+        afterDelete, onCalcFields;
+
+signals:
+    /// Rows were replaced wholesale (open, close, cancelUpdates, a re-query).
+    void rowsReset();
+    /// Rows [first, last] were appended by fetching.
+    void rowsFetched(int first, int last);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    /// A row's values changed (post, a field set in edit/insert, calculated fields).
+    void rowChanged(int row);
+    void currentRowChanged(int row);
+    void stateChanged();
+
+private:
+    friend class Field;
+    enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+    struct Row {
+        std::vector<QVariant> values;
+        std::vector<QVariant> original; // database values, kept while a change is logged
+        UpdateStatus status = UpdateStatus::Unmodified;
+        int deletedAt = -1; // row index before a logged delete
+    };
+    using RowPtr = std::shared_ptr<Row>;
+
+    QVariant fieldValue(int index) const;
+    QVariant fieldOldValue(int index) const;
+    void setFieldValue(int index, const QVariant& value);
+    bool fieldModified(int index) const;
+    const Row* currentRecord() const;
+
+    Session& connectedSession();
+    std::unique_ptr<RowCursor> openCursor(Session& session, const QString& text);
+    void buildFields();
+    void resolveTypes();
+    void calculate(Row& row);
+    void beginEdit(State state, bool atEnd);
+    void setState(State state);
+    void scrolled();
+    void logChange(const RowPtr& row);
+    void sendUpdate(const QStringList& statement, const Row& row);
+    void requireBrowse(const char* operation) const;
+
+    QString databaseName_ = QStringLiteral("Data_Base");
+    QStringList sql_;
+    Params params_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::pair<QString, FieldType>> calculatedDefs_;
+    Session* session_ = nullptr;
+    std::unique_ptr<RowCursor> cursor_;
+    std::vector<RowPtr> rows_;
+    int current_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    State state_ = State::Inactive;
+    Row editBuffer_;
+    std::vector<bool> blobModified_;
+    Row* calcRow_ = nullptr;   // row being filled by onCalcFields
+    bool typesResolved_ = false;
+    bool cachedUpdates_ = false;
+    UpdateSql* updateObject_ = nullptr;
+    std::vector<RowPtr> log_;
+};
+
+} // namespace db

@@ -1,0 +1,74 @@
+#pragma once
+// One named column of a dataset, read and written through the dataset's current record.
+
+#include "FieldType.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+class Dataset;
+
+class Field {
+public:
+    Field(Dataset* dataset, int index, const QString& name, FieldType type, bool calculated);
+
+    QString fieldName() const { return name_; }
+    FieldType dataType() const { return type_; }
+    int index() const { return index_; }
+    Dataset* dataset() const { return dataset_; }
+    bool isCalculated() const { return calculated_; }
+
+    /// Current value: the edit buffer in edit/insert state, else the current row. Null when no row.
+    QVariant value() const;
+    /// Sets the value, converted to the field's type. Needs edit or insert state (or a calc-fields
+    /// event for a calculated field); throws DatabaseError otherwise or on a value of the wrong kind.
+    void setValue(const QVariant& value);
+    /// Value before the changes of the current edit; with cached changes, the value as last read
+    /// from or written to the database.
+    QVariant oldValue() const;
+    bool isNull() const;
+    void clear() { setValue(QVariant()); }
+
+    /// Text form: empty for null, numbers with the user's decimal separator, dates "dd/MM/yyyy"
+    /// (with " hh:mm:ss" when the time is not midnight).
+    QString asString() const;
+    /// Number; 0 for null. A date-time gives its day number (days since 1899-12-30, time as fraction).
+    double asFloat() const;
+    qint64 asInteger() const;
+    QDateTime asDateTime() const;
+    QByteArray asBytes() const;
+    bool asBoolean() const;
+    void setAsString(const QString& v) { setValue(v); }
+    void setAsFloat(double v) { setValue(v); }
+    void setAsInteger(qint64 v) { setValue(v); }
+    void setAsDateTime(const QDateTime& v) { setValue(v); }
+
+    QString displayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString& mask) { displayFormat_ = mask; }
+    /// Text to show: the display format applied when one is set, else asString().
+    QString displayText() const;
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    /// Large-object field whose contents were set in the current edit.
+    bool isModified() const;
+
+    /// Converts a value to the representation stored for a field type; throws DatabaseError.
+    static QVariant convert(const QVariant& value, FieldType type, const QString& fieldName);
+    /// The text form asString() gives for a value.
+    static QString textOf(const QVariant& value);
+
+private:
+    Dataset* dataset_;
+    int index_;
+    QString name_;
+    FieldType type_;
+    bool calculated_;
+    bool readOnly_ = false;
+    QString displayFormat_;
+};
+
+} // namespace db

@@ -1,0 +1,90 @@
+#pragma once
+// The database connection under an alias ("Data_Base"), found by every dataset of the module.
+// Either adopts the host's open connection or opens its own from its parameter list.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+class Dataset;
+
+class Session {
+public:
+    explicit Session(const QString& databaseName = QStringLiteral("Data_Base"));
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QString databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString& alias) { databaseName_ = alias; }
+    /// The session registered under an alias, letter case ignored; nullptr when none.
+    static Session* find(const QString& alias);
+
+    /// Shares the host's connection (a copy of a QSqlDatabase is the same connection). Counts as
+    /// connected; the after-connect hook does not run.
+    void adoptHandle(QSqlDatabase* hostDb);
+    void detachHandle();
+    bool isConnected() const { return connected_; }
+    bool isAdopted() const { return adopted_; }
+
+    /// Parameter list, "NAME=value" lines.
+    QStringList params() const { return params_; }
+    /// Replaces the parameter list; only while not connected (throws DatabaseError otherwise).
+    void setParams(const QStringList& lines);
+    /// Value of the first line with that name (case ignored); empty when absent.
+    QString paramValue(const QString& name) const;
+
+    /// Qt SQL driver of a connection the session opens itself ("QSQLITE" by default). Its database
+    /// is the parameter "SERVER NAME", user "USER NAME", password "PASSWORD".
+    QString driverName() const { return driverName_; }
+    void setDriverName(const QString& driver) { driverName_ = driver; }
+    /// Runs when the session has opened a connection of its own; an error thrown here closes the
+    /// connection again and leaves open().
+    std::function<void(Session&)> afterConnect;
+
+    /// Connects from the parameter list unless already connected.
+    void open();
+    /// Closes every open dataset of the session.
+    void closeDatasets();
+    /// Closes the datasets and the connection (an adopted connection is only released).
+    void close();
+
+    /// One transaction at a time; starting a second one throws DatabaseError.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return inTransaction_; }
+
+    QSqlDatabase connection() const { return db_; }
+    /// The SQLite handle of a QSQLITE connection, nullptr for other drivers.
+    sqlite3* sqliteHandle() const { return sqlite_; }
+    bool isSqlite() const { return sqlite_ != nullptr; }
+
+    // Bookkeeping of open datasets (Dataset calls these).
+    void attachDataset(Dataset* dataset);
+    void detachDataset(Dataset* dataset);
+
+private:
+    void useConnection(const QSqlDatabase& db);
+    void endTransaction(bool commitIt);
+
+    QString databaseName_;
+    QStringList params_;
+    QString driverName_ = QStringLiteral("QSQLITE");
+    QSqlDatabase db_;
+    QString ownConnectionName_;
+    sqlite3* sqlite_ = nullptr;
+    bool connected_ = false;
+    bool adopted_ = false;
+    bool inTransaction_ = false;
+    std::vector<Dataset*> datasets_;
+};
+
+} // namespace db

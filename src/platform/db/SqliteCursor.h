@@ -1,0 +1,36 @@
+#pragma once
+// Rows of a prepared SQLite statement, stepped through the C API as they are asked for.
+
+#include "RowCursor.h"
+
+struct sqlite3_stmt;
+
+namespace db {
+
+class SqliteCursor : public RowCursor {
+public:
+    /// Takes ownership of a prepared, bound statement that has not been stepped yet.
+    explicit SqliteCursor(sqlite3_stmt* stmt);
+    ~SqliteCursor() override;
+    SqliteCursor(const SqliteCursor&) = delete;
+    SqliteCursor& operator=(const SqliteCursor&) = delete;
+
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool fetch(int maxRows, std::vector<std::vector<QVariant>>& out) override;
+
+    /// Field type of a declared column type ("VARCHAR2(40)", "NUMBER(12,2)", "DATE", ...).
+    static FieldType typeOfDeclared(const QString& declared);
+    /// Date-time of a stored text 'YYYY-MM-DD HH:MM:SS' or 'YYYY-MM-DD'; invalid for anything else.
+    static QDateTime parseStoredDate(const char* text, int length);
+
+private:
+    QVariant read(int column);
+    void decideOpenTypes(std::vector<std::vector<QVariant>>& out, size_t firstRow);
+
+    sqlite3_stmt* stmt_;
+    std::vector<ColumnInfo> columns_;
+    bool typesDecided_ = false;
+    bool done_ = false;
+};
+
+} // namespace db
