@@ -1,0 +1,65 @@
+#include "Guard.h"
+
+#include "Messages.h"
+#include "db/Abort.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+ErrorHandler& installedHandler() {
+    static ErrorHandler handler;
+    return handler;
+}
+
+void showErrorBox(const std::exception& error) {
+    Messages::error(QString::fromUtf8(error.what()));
+}
+
+// The error handler runs inside its own guard: its failures must not escape into Qt's event loop.
+void runErrorHandler(const std::exception& error) {
+    const ErrorHandler handler = installedHandler();
+    if (!handler) {
+        showErrorBox(error);
+        return;
+    }
+    try {
+        handler(error);
+    } catch (const db::EAbort&) {
+    } catch (const std::exception& failure) {
+        showErrorBox(failure);
+    } catch (...) {
+        showErrorBox(std::runtime_error("Unknown error"));
+    }
+}
+
+} // namespace
+
+ErrorHandler setErrorHandler(ErrorHandler handler) {
+    ErrorHandler previous = std::move(installedHandler());
+    installedHandler() = std::move(handler);
+    return previous;
+}
+
+void handleError(const std::exception& error) {
+    if (dynamic_cast<const db::EAbort*>(&error))
+        return;
+    runErrorHandler(error);
+}
+
+bool guarded(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const db::EAbort&) {
+    } catch (const std::exception& error) {
+        runErrorHandler(error);
+    } catch (...) {
+        runErrorHandler(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,134 @@
+#include "ModalRunner.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QVariant>
+
+namespace ui {
+
+namespace {
+
+ModalRunner::Hook& installedHook() {
+    static ModalRunner::Hook hook;
+    return hook;
+}
+
+constexpr const char* modalResultProperty = "modalResult";
+
+// Quits a local event loop when the watched window is hidden.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop* loop) : m_window(window), m_loop(loop) {
+        window->installEventFilter(this);
+    }
+    ~HideWatcher() override {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            m_loop->quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QEventLoop* m_loop;
+};
+
+// Shows a window application modal for the duration of a scope, then puts its modality back.
+class ModalScope {
+public:
+    explicit ModalScope(QWidget* window) : m_window(window), m_modality(window->windowModality()) {
+        window->setWindowModality(Qt::ApplicationModal);
+    }
+    ~ModalScope() {
+        if (m_window && !m_window->isVisible())
+            m_window->setWindowModality(m_modality);
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    Qt::WindowModality m_modality;
+};
+
+// Hands an open window to the hook; the copy keeps the hook alive even if it replaces itself.
+void runHook(QWidget* window) {
+    const ModalRunner::Hook hook = installedHook();
+    QPointer<QWidget> guard(window);
+    try {
+        hook(window);
+    } catch (...) {
+        if (guard && guard->isVisible())
+            guard->hide();
+        throw;
+    }
+}
+
+} // namespace
+
+int ModalRunner::exec(QDialog* dialog) {
+    if (!installedHook())
+        return dialog->exec();
+
+    // The result is caught on the way out, as a hook may delete the dialog.
+    int result = QDialog::Rejected;
+    QPointer<QDialog> guard(dialog);
+    const auto connection =
+        QObject::connect(dialog, &QDialog::finished, [&result](int code) { result = code; });
+    dialog->setResult(QDialog::Rejected);
+    ModalScope modal(dialog);
+    dialog->show();
+    runHook(dialog);
+    if (guard && guard->isVisible())
+        guard->done(QDialog::Rejected);
+    if (guard) {
+        QObject::disconnect(connection);
+        result = guard->result();
+    }
+    return result;
+}
+
+int ModalRunner::showModal(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        return exec(dialog);
+
+    QPointer<QWidget> guard(window);
+    window->setProperty(modalResultProperty, 0);
+    ModalScope modal(window);
+    window->show();
+    if (installedHook()) {
+        runHook(window);
+        if (guard && guard->isVisible())
+            guard->hide();
+    } else {
+        QEventLoop loop;
+        HideWatcher watcher(window, &loop);
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (window->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
+    return guard ? guard->property(modalResultProperty).toInt() : 0;
+}
+
+void ModalRunner::setModalResult(QWidget* window, int result) {
+    window->setProperty(modalResultProperty, result);
+    window->close();
+}
+
+ModalRunner::Hook ModalRunner::setHook(Hook hook) {
+    Hook previous = std::move(installedHook());
+    installedHook() = std::move(hook);
+    return previous;
+}
+
+bool ModalRunner::hasHook() {
+    return bool(installedHook());
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#include "SpeedButton.h"
+
+#include "Guard.h"
+
+namespace ui {
+
+namespace {
+const QColor navy(0x00, 0x00, 0x80);
+}
+
+SpeedButton::SpeedButton(const QString& objectName, const QString& caption, const QString& hint,
+                         QWidget* parent)
+    : QToolButton(parent) {
+    setObjectName(objectName);
+    setText(caption);
+    setToolTip(hint);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    setFont(boldFont);
+    QPalette navyText = palette();
+    navyText.setColor(QPalette::ButtonText, navy);
+    navyText.setColor(QPalette::WindowText, navy);
+    setPalette(navyText);
+    connect(this, &QAbstractButton::clicked, this, &SpeedButton::runOnClick);
+}
+
+void SpeedButton::setOnClick(std::function<void()> handler) {
+    m_onClick = std::move(handler);
+}
+
+void SpeedButton::click() {
+    if (isEnabled())
+        QToolButton::click();
+    else
+        emit clicked(isChecked());
+}
+
+void SpeedButton::setHandCursor(bool hand) {
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void SpeedButton::runOnClick() {
+    if (m_onClick) {
+        const std::function<void()> handler = m_onClick; // the handler may rebind the button
+        guarded(handler);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+// The button row of the toolbar strip (ToolBar1): white, buttons 26 high and, unless given
+// otherwise, 70 wide, laid out left to right in the order added.
+
+#include <QWidget>
+
+class QFrame;
+class QHBoxLayout;
+
+namespace ui {
+
+class SpeedButton;
+
+class ToolBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolBar(QWidget* parent = nullptr);
+
+    static constexpr int defaultHeight = 30;
+    static constexpr int defaultButtonHeight = 26;
+    static constexpr int defaultButtonWidth = 70;
+
+    /// Adds a speed button at the end; width 0 takes the toolbar's button width.
+    SpeedButton* addButton(const QString& objectName, const QString& caption, const QString& hint,
+                           int width = 0);
+    /// Adds any widget at the end.
+    void addWidget(QWidget* widget);
+    /// Adds a divider: a vertical line between groups of buttons.
+    QFrame* addDivider(const QString& objectName = {});
+
+    int buttonWidth() const { return m_buttonWidth; }
+    /// Width of buttons added from now on.
+    void setButtonWidth(int width) { m_buttonWidth = width; }
+
+private:
+    QHBoxLayout* m_layout;
+    int m_buttonWidth = defaultButtonWidth;
+};
+
+} // namespace ui
