@@ -1,0 +1,134 @@
+#include "EntryPoints.h"
+
+#include "SharedRoutines.h"
+#include "TDataModule_Library.h"
+#include "TF_Erro.h"
+#include "LibraryApplication.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalRunner.h"
+#include "requisition/TF_Requisicao_Material_Novo.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
+#include "search/TF_PesquisaGlobal5.h"
+#include "search/TF_PesquisaGlobal5Report.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+
+namespace bridge {
+
+namespace {
+LocalClock& localClock()
+{
+    static LocalClock clock = [] { return QDateTime::currentDateTime(); };
+    return clock;
+}
+
+template <typename T>
+void freeGlobal(T*& global)
+{
+    T* object = global;
+    global = nullptr;
+    delete object;
+}
+
+QStringList parameterLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+} // namespace
+
+void setLocalClock(LocalClock clock)
+{
+    localClock() = clock ? std::move(clock) : LocalClock([] { return QDateTime::currentDateTime(); });
+}
+
+bool clockWithinTolerance(const QDateTime& server, const QDateTime& local)
+{
+    const qint64 difference = server.msecsTo(local);
+    return difference >= -kClockToleranceMs && difference <= kClockToleranceMs;
+}
+
+void libraryLoad()
+{
+    search::F_PesquisaGlobal = new search::TF_PesquisaGlobal;
+    search::F_PesquisaGlobal2 = new search::TF_PesquisaGlobal2;
+    search::F_PesquisaGlobal5 = new search::TF_PesquisaGlobal5;
+    search::F_PesquisaGlobal5Report = new search::TF_PesquisaGlobal5Report;
+    LibraryApplication::instance().own(search::F_PesquisaGlobal5Report);
+    F_Erro = new TF_Erro;
+    DataModule_Library = new TDataModule_Library;
+    // Dates are shown and read as dd/mm/yyyy everywhere in the module (db::shortDateFormat()).
+}
+
+void libraryUnload()
+{
+    LibraryApplication::instance().freeOwned();
+    search::F_PesquisaGlobal5Report = nullptr;
+    requisition::F_Requisicao_Material_Novo = nullptr;
+}
+
+void DBSync(QSqlDatabase* hostConnection)
+{
+    // 1. The application object and its window are the host's QApplication.
+    Q_ASSERT(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // 2. Errors that escape a window go to the error dialog from now on.
+    ui::setErrorHandler([](const std::exception& error) {
+        if (F_Erro)
+            F_Erro->Translate(nullptr, error);
+        else
+            ui::Messages::error(QString::fromUtf8(error.what()));
+    });
+    db::Session& database = DataModule_Library->Database1();
+    // 3.
+    database.closeDatasets();
+    database.close();
+    // 4. to 8.: read the host's parameters on its connection, then take them over.
+    database.adoptHandle(hostConnection);
+    const QString parameters = LeParametrosSessao();
+    database.detachHandle();
+    database.setParams(parameterLines(parameters));
+    database.adoptHandle(hostConnection);
+    // 9. and 10.
+    bool ok = false;
+    const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main().setActiveLanguage(ok ? language : 1);
+}
+
+void executa_requisicao_manual(bool modal)
+{
+    auto* window = new requisition::TF_Requisicao_Material_Novo;
+    LibraryApplication::instance().own(window);
+    requisition::F_Requisicao_Material_Novo = window;
+
+    const QDateTime server = DataServidor();
+    const QDateTime local = localClock()();
+
+    if (!modal) {
+        window->show();
+        return;
+    }
+    if (clockWithinTolerance(server, local))
+        ui::ModalRunner::showModal(window);
+    else
+        ui::Messages::warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    if (requisition::F_Requisicao_Material_Novo == window)
+        requisition::F_Requisicao_Material_Novo = nullptr;
+    LibraryApplication::instance().free(window);
+}
+
+void LibExit()
+{
+    freeGlobal(search::F_PesquisaGlobal);
+    freeGlobal(search::F_PesquisaGlobal2);
+    freeGlobal(search::F_PesquisaGlobal5);
+    freeGlobal(F_Erro);
+    freeGlobal(DataModule_Library);
+    ui::setErrorHandler({});
+}
+
+} // namespace bridge

@@ -1,0 +1,206 @@
+#include "SharedRoutines.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/ScratchQuery.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace bridge {
+
+namespace {
+const QString kAlias = QStringLiteral("Data_Base");
+
+const QStringList kNomeEmpresa{
+    QStringLiteral("select RAZAO_SOCIAL NOME from TORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
+const QStringList kLogotipoEmpresa{QStringLiteral("SELECT LOGOTIPO FROM TORVA_FIS.EMPRESA"),
+                                   QStringLiteral(" WHERE CODIGO_EMPRESA = TORVA.PKG_TORVA.GET_EMPRESA")};
+const QStringList kUsuarioBanco{QStringLiteral("select user \"USER\" from dual")};
+const QStringList kEmpresaAtual{QStringLiteral("select TORVA.PKG_TORVA.Get_Empresa EMPRESA from dual")};
+const QStringList kDataServidor{QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")};
+const QStringList kLeParametrosSessao{
+    QStringLiteral("select * from torva.torva_session where name like '*BDE*%' order by n_value")};
+const QStringList kApagaParametrosSessao{QStringLiteral("delete torva.torva_session where name like '*BDE*%'")};
+const QString kSessionMarker = QStringLiteral("*BDE*");
+
+/// Single-line edits and bound edits: read-only toggles, the control stays enabled.
+bool isSingleLineEdit(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) != nullptr; }
+
+/// Other edit controls, buttons, check boxes, radio groups, date edits, lookup combos and grids.
+bool isEnableSwitched(const QWidget* w)
+{
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           w->property("enableSwitched").toBool();
+}
+} // namespace
+
+QString upperAsciiOnly(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return out;
+}
+
+QString NomeEmpresa(double codigoEmpresa)
+{
+    if (codigoEmpresa <= 0)
+        return QStringLiteral("<Todas>");
+    db::ScratchQuery q(kAlias, kNomeEmpresa);
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
+    q.open();
+    return upperAsciiOnly(q.fieldByName(QStringLiteral("NOME")).asString());
+}
+
+std::optional<QImage> LogotipoEmpresa()
+{
+    try {
+        db::ScratchQuery q(kAlias, kLogotipoEmpresa);
+        q.open();
+        if (q.isEmpty())
+            return std::nullopt;
+        const db::Field& logo = q.fieldByName(QStringLiteral("LOGOTIPO"));
+        if (logo.isNull())
+            return std::nullopt;
+        QImage image;
+        if (!image.loadFromData(logo.asBytes()))
+            return std::nullopt;
+        return image;
+    } catch (const std::exception&) {
+        // A logo is decoration: any failure means no logo.
+        return std::nullopt;
+    }
+}
+
+QString UsuarioBanco()
+{
+    db::ScratchQuery q(kAlias, kUsuarioBanco);
+    q.open();
+    return q.fieldByName(QStringLiteral("USER")).asString();
+}
+
+QVariant BuscaValor(const QString& table, const QString& selectList, const QString& keyColumn,
+                    const QVariant& keyValue, const QString& condition)
+{
+    QStringList sql{QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM ") + table +
+                    QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :1")};
+    if (!condition.isEmpty())
+        sql << QStringLiteral("AND (") + condition + QStringLiteral(")");
+    db::ScratchQuery q(kAlias, sql);
+    q.paramByName(QStringLiteral("1")).setAsString(db::Field::textOf(keyValue));
+    q.open();
+    if (q.isEmpty())
+        return QVariant();
+    return q.field(0).value();
+}
+
+QVariant LeConfiguracao(const QString& column)
+{
+    db::ScratchQuery q(kAlias, {QStringLiteral("SELECT ") + column + QStringLiteral(" FROM TORVA.CONFIG_TORVA")});
+    q.open();
+    if (q.isEmpty())
+        return QVariant();
+    return q.fieldByName(column).value();
+}
+
+int EmpresaAtual()
+{
+    db::ScratchQuery q(kAlias, kEmpresaAtual);
+    q.open();
+    return int(q.fieldByName(QStringLiteral("EMPRESA")).asInteger());
+}
+
+double ProximoSequencial(const QString& sequenceName)
+{
+    const QString name = sequenceName.trimmed();
+    try {
+        db::ScratchQuery q(kAlias, {QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        q.open();
+        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (const std::exception&) {
+        throw db::DatabaseError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    }
+}
+
+void HabilitaControles(QWidget* container, bool enable)
+{
+    if (!container)
+        return;
+    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        const bool handled = isSingleLineEdit(child) || isEnableSwitched(child);
+        // Containers are descended into; a control's own inner widgets are its affair.
+        if (!handled && !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            HabilitaControles(child, enable);
+        if (auto* edit = qobject_cast<QLineEdit*>(child))
+            edit->setReadOnly(!enable);
+        else if (isEnableSwitched(child))
+            child->setEnabled(enable);
+    }
+}
+
+QDateTime DataServidor()
+{
+    db::ScratchQuery q(kAlias, kDataServidor);
+    q.open();
+    return q.fieldByName(QStringLiteral("Data")).asDateTime();
+}
+
+bool RegistroAlterado(const db::Dataset* dataset)
+{
+    if (!dataset || !dataset->isOpen())
+        return false;
+    auto* ds = const_cast<db::Dataset*>(dataset);
+    if (ds->isEmpty() && ds->state() != db::Dataset::State::Insert)
+        return false;
+    for (const auto& f : dataset->fields()) {
+        if (f->dataType() == db::FieldType::Blob) {
+            if (f->isModified())
+                return true;
+            continue;
+        }
+        switch (dataset->state()) {
+        case db::Dataset::State::Edit:
+            if (db::Field::textOf(f->value()) != db::Field::textOf(f->oldValue()))
+                return true;
+            break;
+        case db::Dataset::State::Insert:
+            if (!f->isNull())
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QString LeParametrosSessao()
+{
+    QString text;
+    {
+        db::ScratchQuery q(kAlias, kLeParametrosSessao);
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            QString name = q.fieldByName(QStringLiteral("NAME")).asString();
+            name.remove(kSessionMarker);
+            text += name + u'=' + q.fieldByName(QStringLiteral("C_VALUE")).asString() + u'\n';
+        }
+    }
+    db::ScratchQuery del(kAlias, kApagaParametrosSessao);
+    del.execSql();
+    return text;
+}
+
+} // namespace bridge

@@ -1,0 +1,88 @@
+#include "TDataModule_Library.h"
+
+#include "ModuleSettings.h"
+#include "platform/db/ScratchQuery.h"
+#include "platform/i18n/GridTextsFile.h"
+
+namespace bridge {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+const QStringList kSetNlsParameters{QStringLiteral("BEGIN TORVA.SET_NLS_PARAMETERS; END;")};
+const QStringList kSetEmpresa{QStringLiteral("BEGIN TORVA.PKG_TORVA.SET_EMPRESA(:empresa); END;")};
+const QString kSetRole = QStringLiteral("SET ROLE TORVA_USER IDENTIFIED BY");
+
+void runSetEmpresa(double company)
+{
+    db::ScratchQuery q(QStringLiteral("Data_Base"), kSetEmpresa);
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(company);
+    q.execSql();
+}
+} // namespace
+
+TDataModule_Library::TDataModule_Library(QObject* parent)
+    : QObject(parent), database1_(QStringLiteral("Data_Base")),
+      siLangDispatcher_Main_(new i18n::LanguageDispatcher(this))
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main_->setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    database1_.setParams(designTimeParams());
+    database1_.afterConnect = [this](db::Session& sender) { Database1AfterConnect(sender); };
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library() { database1_.close(); }
+
+QStringList TDataModule_Library::designTimeParams()
+{
+    // Server, user and password are settings of the deployment, not of the code.
+    const QString server = setting(QStringLiteral("ServerName"), "TORVA_SERVER_NAME");
+    const QString user = setting(QStringLiteral("UserName"), "TORVA_USER_NAME");
+    return {QStringLiteral("SERVER NAME=") + server,
+            QStringLiteral("NET PROTOCOL=TNS"),
+            QStringLiteral("OPEN MODE=READ/WRITE"),
+            QStringLiteral("SCHEMA CACHE SIZE=8"),
+            QStringLiteral("LANGDRIVER=BLLT1PT0"),
+            QStringLiteral("SQLQRYMODE=SERVER"),
+            QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+            QStringLiteral("SCHEMA CACHE TIME=-1"),
+            QStringLiteral("MAX ROWS=-1"),
+            QStringLiteral("BATCH COUNT=200"),
+            QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+            QStringLiteral("SCHEMA CACHE DIR="),
+            QStringLiteral("ENABLE BCD=FALSE"),
+            QStringLiteral("ENABLE INTEGERS=FALSE"),
+            QStringLiteral("LIST SYNONYMS=NONE"),
+            QStringLiteral("ROWSET SIZE=20"),
+            QStringLiteral("BLOBS TO CACHE=6144"),
+            QStringLiteral("BLOB SIZE=8192"),
+            QStringLiteral("USER NAME=") + user,
+            QStringLiteral("PASSWORD=") + setting(QStringLiteral("Password"), "TORVA_PASSWORD"),
+            QStringLiteral("DEFAULT COMPANY=1")};
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    // No file: the grid keeps its built-in texts.
+    i18n::loadGridTextsFile(i18n::gridTextsFilePath());
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Session& sender)
+{
+    {
+        db::ScratchQuery role(QStringLiteral("Data_Base"), {kSetRole + u' ' + rolePassword()});
+        role.execSql();
+    }
+    {
+        db::ScratchQuery nls(QStringLiteral("Data_Base"), kSetNlsParameters);
+        nls.execSql();
+    }
+    bool ok = false;
+    double company = sender.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    runSetEmpresa(ok ? company : 1);
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) { runSetEmpresa(codigo_empresa); }
+
+} // namespace bridge

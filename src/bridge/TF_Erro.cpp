@@ -1,0 +1,102 @@
+#include "TF_Erro.h"
+
+#include "AccountingInconsistencies.h"
+#include "platform/db/ScratchQuery.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace bridge {
+
+TF_Erro* F_Erro = nullptr;
+
+namespace {
+const QStringList kMensagemErro{
+    QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")};
+const QString kAccountingMarker = QStringLiteral("CTB_ONLINE");
+} // namespace
+
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(479, 208);
+    setStyleSheet(QStringLiteral("QDialog#F_Erro { background: white; border: 1px solid navy; }"));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setStyleSheet(QStringLiteral("color: navy; background: white;"));
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFlat(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Fechar1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Fechar1); // the shortcut works while the menu is closed
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TF_Erro::SpeedButton1Click);
+    connect(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
+    connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
+}
+
+void TF_Erro::Translate(QObject* /*sender*/, const std::exception& error)
+{
+    const QString message = QString::fromUtf8(error.what());
+    if (message.contains(kAccountingMarker))
+        translateAccounting();
+    else
+        translateOrdinary(message);
+}
+
+void TF_Erro::translateOrdinary(const QString& message)
+{
+    sMensagemTecnica = message;
+    {
+        db::ScratchQuery q(QStringLiteral("Data_Base"), kMensagemErro);
+        q.paramByName(QStringLiteral("1")).setAsString(message);
+        q.open();
+        Memo1->setPlainText(q.fieldByName(QStringLiteral("MENSAGEM")).asString());
+    }
+    ui::ModalRunner::exec(this);
+}
+
+void TF_Erro::translateAccounting() { showAccountingInconsistencies(); }
+
+void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                            QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QString text;
+    for (const QString& line : lines)
+        text += line + u'\n';
+    QApplication::clipboard()->setText(text);
+}
+
+} // namespace bridge

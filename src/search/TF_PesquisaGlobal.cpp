@@ -1,0 +1,12 @@
+#include "TF_PesquisaGlobal.h"
+
+namespace search {
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal"));
+}
+
+} // namespace search

@@ -1,0 +1,12 @@
+#include "TF_PesquisaGlobal2.h"
+
+namespace search {
+
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal2"));
+}
+
+} // namespace search

@@ -1,0 +1,17 @@
+#pragma once
+// Lookup dialog created once at library load and reused by every caller.
+
+#include <QDialog>
+
+namespace search {
+
+class TF_PesquisaGlobal5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
+};
+
+/// The instance created at library load.
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+
+} // namespace search

@@ -1,0 +1,12 @@
+#include "TF_PesquisaGlobal5Report.h"
+
+namespace search {
+
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
+}
+
+} // namespace search
