@@ -155,9 +155,7 @@ private:
     const Row* currentRecord() const;
 
     Session& connectedSession();
-    std::unique_ptr<RowCursor> openCursor(Session& session, const QString& text);
     void buildFields();
-    void resolveTypes();
     void calculate(Row& row);
     void beginEdit(State state, bool atEnd);
     void setState(State state);
@@ -179,6 +177,7 @@ private:
     bool bof_ = true;
     State state_ = State::Inactive;
     Row editBuffer_;
+    int insertAt_ = -1; // where a posted insert goes; -1 at the end
     std::vector<bool> blobModified_;
     Row* calcRow_ = nullptr;   // row being filled by onCalcFields
     bool typesResolved_ = false;

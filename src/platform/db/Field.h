@@ -49,7 +49,9 @@ public:
     QString displayFormat() const { return displayFormat_; }
     void setDisplayFormat(const QString& mask) { displayFormat_ = mask; }
     /// Text to show: the display format applied when one is set, else asString().
-    QString displayText() const;
+    QString displayText() const { return displayTextOf(value()); }
+    /// Display text of any value of this field (a grid cell of another row).
+    QString displayTextOf(const QVariant& value) const;
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -62,6 +64,7 @@ public:
     static QString textOf(const QVariant& value);
 
 private:
+    friend class Dataset;
     Dataset* dataset_;
     int index_;
     QString name_;

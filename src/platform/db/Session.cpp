@@ -1,0 +1,205 @@
+#include "Session.h"
+
+#include "DatabaseError.h"
+#include "Dataset.h"
+#include "OracleDialect.h"
+#include "StatementTrace.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+std::vector<Session*>& registry() {
+    static std::vector<Session*> sessions;
+    return sessions;
+}
+
+void traceTransaction(TraceEntry::Kind kind, const char* text) {
+    TraceEntry entry;
+    entry.kind = kind;
+    entry.text = QString::fromLatin1(text);
+    StatementTrace::publish(std::move(entry));
+}
+} // namespace
+
+Session::Session(const QString& databaseName) : databaseName_(databaseName) {
+    registry().push_back(this);
+}
+
+Session::~Session() {
+    try {
+        close();
+    } catch (...) {
+        // Closing on destruction must not throw; the connection is released anyway.
+    }
+    auto& list = registry();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+Session* Session::find(const QString& alias) {
+    for (Session* s : registry())
+        if (s->databaseName_.compare(alias, Qt::CaseInsensitive) == 0)
+            return s;
+    return nullptr;
+}
+
+void Session::useConnection(const QSqlDatabase& db) {
+    db_ = db;
+    sqlite_ = nullptr;
+    if (db_.driverName() == QLatin1String("QSQLITE") && db_.driver()) {
+        const QVariant handle = db_.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            sqlite_ = *static_cast<sqlite3* const*>(handle.data());
+    }
+    if (sqlite_)
+        dialect::registerBuiltins(sqlite_);
+    connected_ = true;
+}
+
+void Session::adoptHandle(QSqlDatabase* hostDb) {
+    if (!hostDb)
+        throw DatabaseError(QStringLiteral("No database handle to adopt"));
+    if (connected_)
+        close();
+    adopted_ = true;
+    useConnection(*hostDb);
+}
+
+void Session::detachHandle() {
+    if (!adopted_)
+        return;
+    db_ = QSqlDatabase();
+    sqlite_ = nullptr;
+    connected_ = false;
+    adopted_ = false;
+    inTransaction_ = false;
+}
+
+void Session::setParams(const QStringList& lines) {
+    if (connected_)
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on an open database"));
+    params_ = lines;
+}
+
+QString Session::paramValue(const QString& name) const {
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString key = eq < 0 ? line : line.left(eq);
+        if (key.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return eq < 0 ? QString() : line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Session::open() {
+    if (connected_)
+        return;
+    static int counter = 0;
+    ownConnectionName_ = QStringLiteral("torva_db_%1").arg(++counter);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName_, ownConnectionName_);
+        db.setDatabaseName(paramValue(QStringLiteral("SERVER NAME")));
+        db.setUserName(paramValue(QStringLiteral("USER NAME")));
+        db.setPassword(paramValue(QStringLiteral("PASSWORD")));
+        if (!db.open()) {
+            const QString message = db.lastError().databaseText().isEmpty() ? db.lastError().text()
+                                                                            : db.lastError().databaseText();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(ownConnectionName_);
+            ownConnectionName_.clear();
+            throw DatabaseError(message);
+        }
+        useConnection(db);
+    }
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Session::closeDatasets() {
+    // close() detaches the dataset, so work on a copy.
+    const std::vector<Dataset*> open = datasets_;
+    for (Dataset* d : open)
+        d->close();
+}
+
+void Session::close() {
+    closeDatasets();
+    if (adopted_) {
+        detachHandle();
+        return;
+    }
+    if (inTransaction_)
+        rollback();
+    db_.close();
+    db_ = QSqlDatabase();
+    sqlite_ = nullptr;
+    connected_ = false;
+    if (!ownConnectionName_.isEmpty()) {
+        QSqlDatabase::removeDatabase(ownConnectionName_);
+        ownConnectionName_.clear();
+    }
+}
+
+void Session::startTransaction() {
+    if (inTransaction_)
+        throw DatabaseError(QStringLiteral("A transaction is already active"));
+    open();
+    traceTransaction(TraceEntry::Kind::StartTransaction, "START TRANSACTION");
+    if (sqlite_) {
+        if (sqlite3_exec(sqlite_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite_)), sqlite3_errcode(sqlite_));
+    } else if (!db_.transaction()) {
+        throw DatabaseError(db_.lastError().databaseText());
+    }
+    inTransaction_ = true;
+}
+
+void Session::commit() {
+    endTransaction(true);
+}
+
+void Session::rollback() {
+    endTransaction(false);
+}
+
+void Session::endTransaction(bool commitIt) {
+    if (!inTransaction_)
+        throw DatabaseError(QStringLiteral("No transaction is active"));
+    traceTransaction(commitIt ? TraceEntry::Kind::Commit : TraceEntry::Kind::Rollback,
+                     commitIt ? "COMMIT" : "ROLLBACK");
+    if (sqlite_) {
+        if (sqlite3_exec(sqlite_, commitIt ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite_));
+            const int code = sqlite3_errcode(sqlite_);
+            // A failed commit leaves SQLite's transaction open; a rollback that fails has ended it.
+            inTransaction_ = commitIt && !sqlite3_get_autocommit(sqlite_);
+            throw DatabaseError(message, code);
+        }
+    } else if (!(commitIt ? db_.commit() : db_.rollback())) {
+        throw DatabaseError(db_.lastError().databaseText());
+    }
+    inTransaction_ = false;
+}
+
+void Session::attachDataset(Dataset* dataset) {
+    if (std::find(datasets_.begin(), datasets_.end(), dataset) == datasets_.end())
+        datasets_.push_back(dataset);
+}
+
+void Session::detachDataset(Dataset* dataset) {
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
+}
+
+} // namespace db
