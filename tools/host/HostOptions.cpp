@@ -1,0 +1,87 @@
+#include "HostOptions.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+bool takeValue(const QStringList& args, int& i, QString* value, QString* error)
+{
+    if (i + 1 >= args.size()) {
+        *error = args.at(i) + QStringLiteral(" needs a value");
+        return false;
+    }
+    *value = args.at(++i);
+    return true;
+}
+
+bool takeNumber(const QStringList& args, int& i, int* number, QString* error)
+{
+    QString text;
+    if (!takeValue(args, i, &text, error))
+        return false;
+    bool ok = false;
+    *number = text.toInt(&ok);
+    if (!ok)
+        *error = args.at(i - 1) + QStringLiteral(" needs a number, not ") + text;
+    return ok;
+}
+} // namespace
+
+QString HostOptions::defaultDatabasePath()
+{
+    const QString base = qEnvironmentVariable("XDG_DATA_HOME").isEmpty()
+                             ? QDir::homePath() + QStringLiteral("/.local/share")
+                             : qEnvironmentVariable("XDG_DATA_HOME");
+    return base + QStringLiteral("/torva/demo.sqlite");
+}
+
+QString HostOptions::usage()
+{
+    return QStringLiteral(
+        "Usage: torva-host [options]\n"
+        "Stand-in host: opens a host database, loads the module \"Saida de Materiais\" and opens it.\n\n"
+        "  --db PATH            host database (default: %1, created with demo data when missing)\n"
+        "  --user NAME          database user of the session (default JSILVA)\n"
+        "  --language 1|2|3     1 Portuguese, 2 Spanish, 3 English (default 1)\n"
+        "  --company N          the session's current company (default 1)\n"
+        "  --modeless           open the window modeless instead of modal\n"
+        "  --screenshot FILE    render the window to a PNG once shown, close it and exit\n"
+        "  --create-demo PATH   build a demo database at PATH and exit\n"
+        "  --requisitions N     requisition headers of the demo database (default 300)\n"
+        "  --help               this text\n")
+        .arg(defaultDatabasePath());
+}
+
+std::optional<HostOptions> HostOptions::parse(const QStringList& args, QString* error)
+{
+    HostOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        bool ok = true;
+        if (a == QLatin1String("--db"))
+            ok = takeValue(args, i, &o.databasePath, error);
+        else if (a == QLatin1String("--user"))
+            ok = takeValue(args, i, &o.user, error);
+        else if (a == QLatin1String("--language"))
+            ok = takeNumber(args, i, &o.language, error);
+        else if (a == QLatin1String("--company"))
+            ok = takeNumber(args, i, &o.company, error);
+        else if (a == QLatin1String("--modeless"))
+            o.modeless = true;
+        else if (a == QLatin1String("--screenshot"))
+            ok = takeValue(args, i, &o.screenshotPath, error);
+        else if (a == QLatin1String("--create-demo"))
+            ok = takeValue(args, i, &o.createDemoPath, error);
+        else if (a == QLatin1String("--requisitions"))
+            ok = takeNumber(args, i, &o.requisitions, error);
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            o.help = true;
+        else {
+            *error = QStringLiteral("unknown option ") + a;
+            ok = false;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    return o;
+}
