@@ -1,0 +1,50 @@
+#pragma once
+// A statement as a tree of tokens: each parenthesised part is one node holding its contents,
+// so that clauses can be found at one nesting level without counting parentheses.
+
+#include "SqlToken.h"
+
+#include <functional>
+#include <vector>
+
+namespace dialect {
+
+struct SqlNode {
+    SqlToken token;             // for a group: the "(" token
+    bool group = false;         // true: "(" + children + ")"
+    std::vector<SqlNode> children;
+
+    static SqlNode word(const QString& text) { return {{SqlToken::Kind::Word, text}, false, {}}; }
+    static SqlNode op(const QString& text) { return {{SqlToken::Kind::Operator, text}, false, {}}; }
+    static SqlNode space() { return {{SqlToken::Kind::Space, QStringLiteral(" ")}, false, {}}; }
+    static SqlNode parens(std::vector<SqlNode> inner) {
+        return {{SqlToken::Kind::Operator, QStringLiteral("(")}, true, std::move(inner)};
+    }
+
+    bool isSignificant() const { return group || token.isSignificant(); }
+    bool isWord(const char* upper) const { return !group && token.isWord(upper); }
+    bool isOp(const char* op) const { return !group && token.isOp(op); }
+    bool isKind(SqlToken::Kind kind) const { return !group && token.kind == kind; }
+    /// "(+)": Oracle's outer-join marker.
+    bool isOuterJoinMarker() const;
+};
+
+using SqlNodes = std::vector<SqlNode>;
+
+/// Builds the tree; throws std::runtime_error on unbalanced parentheses.
+SqlNodes buildTree(const std::vector<SqlToken>& tokens);
+QString render(const SqlNodes& nodes);
+void renderTo(const SqlNodes& nodes, QString& out);
+
+/// Index of the next (previous) significant node after (before) i, or -1.
+int nextSignificant(const SqlNodes& nodes, int i);
+int previousSignificant(const SqlNodes& nodes, int i);
+int firstSignificant(const SqlNodes& nodes);
+
+/// Splits a node list at the nodes for which isSeparator is true; separators are dropped.
+std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(const SqlNode&)>& isSeparator);
+
+/// Removes leading and trailing blanks and comments.
+SqlNodes trimmed(const SqlNodes& nodes);
+
+} // namespace dialect
