@@ -1,0 +1,48 @@
+#include "ErrorMessage.h"
+
+#include <QRegularExpression>
+
+namespace hostdb {
+
+namespace {
+
+struct KnownError {
+    const char* pattern; // matched case-insensitively anywhere in the raw text
+    const char* message;
+};
+
+// Most specific first: the item key before any other unique key.
+const KnownError kKnownErrors[] = {
+    {"CTB_ONLINE", "A contabilização on-line recusou a operação. Verifique as inconsistências contábeis."},
+    {"UNIQUE constraint failed: TORVA_MAT__ITEM_REQUISICAO\\.",
+     "Este material já foi incluído nesta requisição."},
+    {"UNIQUE constraint failed: TORVA_MAT__REQUISICAO\\.", "Já existe uma requisição com este ano e número."},
+    {"ORA-00001|UNIQUE constraint failed|PRIMARY KEY constraint failed",
+     "Registro já cadastrado. Verifique os dados informados."},
+    {"ORA-01400|NOT NULL constraint failed", "Campo obrigatório não informado."},
+    {"ORA-02291|FOREIGN KEY constraint failed.*insert", "Registro relacionado não cadastrado."},
+    {"ORA-02292|FOREIGN KEY constraint failed",
+     "Este registro possui dependências e não pode ser excluído ou alterado."},
+    {"ORA-01031|ORA-01017|not authorized", "O usuário atual não possui permissão para esta operação."},
+    {"ORA-00054|database is locked|database table is locked",
+     "O registro está sendo alterado por outro usuário. Tente novamente."},
+};
+
+} // namespace
+
+QString userMessage(const QString& rawMessage) {
+    for (const KnownError& known : kKnownErrors) {
+        const QRegularExpression pattern(QString::fromUtf8(known.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (pattern.match(rawMessage).hasMatch())
+            return QString::fromUtf8(known.message);
+    }
+    // A routine's own error (ORA-20000 to ORA-20999) carries its user text after the code.
+    static const QRegularExpression routineError(QStringLiteral("ORA-20\\d{3}:\\s*([^\\n]*?)\\s*(?:ORA-|\\n|$)"));
+    const QRegularExpressionMatch match = routineError.match(rawMessage);
+    if (match.hasMatch() && !match.captured(1).isEmpty())
+        return match.captured(1);
+    return rawMessage;
+}
+
+} // namespace hostdb

@@ -1,0 +1,103 @@
+#include "HostDatabase.h"
+
+#include "HostSession.h"
+#include "Routines.h"
+#include "Schema.h"
+
+#include <OracleDialect.h>
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace hostdb {
+
+namespace {
+
+// Marker function whose destructor frees the connection's session state when SQLite closes the connection.
+void sessionMarker(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, 1); }
+
+void dropSession(void* db) { HostSession::detach(static_cast<sqlite3*>(db)); }
+
+HostSession& sessionFor(const QSqlDatabase& db) {
+    HostSession* session = HostSession::of(handle(db));
+    if (!session)
+        throw std::runtime_error("hostdb: connection without host routines");
+    return *session;
+}
+
+} // namespace
+
+void defineFunction(sqlite3* db, const char* name, int argumentCount,
+                    void (*function)(sqlite3_context*, int, sqlite3_value**), void* data) {
+    if (sqlite3_create_function_v2(db, name, argumentCount, SQLITE_UTF8, data, function, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("hostdb: cannot register ") + name + ": " + sqlite3_errmsg(db));
+}
+
+HostSession* sessionOf(sqlite3_context* context) { return static_cast<HostSession*>(sqlite3_user_data(context)); }
+
+void resultText(sqlite3_context* context, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+void registerRoutines(sqlite3* db, const QString& user) {
+    const bool known = HostSession::of(db) != nullptr;
+    HostSession* session = HostSession::attach(db, user);
+    if (!known &&
+        sqlite3_create_function_v2(db, "HOSTDB_SESSION", 0, SQLITE_UTF8, db, sessionMarker, nullptr, nullptr,
+                                   dropSession) != SQLITE_OK)
+        throw std::runtime_error("hostdb: cannot register the session marker");
+    // Ours first, so the dialect keeps our clock and user and only adds what is missing.
+    registerSessionRoutines(db, session);
+    registerStockRoutines(db);
+    registerAccountingRoutines(db, session);
+    dialect::registerBuiltins(db);
+}
+
+sqlite3* handle(const QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw std::runtime_error("hostdb: not a SQLite connection");
+    sqlite3* h = *static_cast<sqlite3* const*>(v.data());
+    if (!h)
+        throw std::runtime_error("hostdb: connection not open");
+    return h;
+}
+
+QSqlDatabase open(const QString& path, const QString& connectionName, const QString& user) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    if (!db.open())
+        throw std::runtime_error(("hostdb: cannot open " + path + ": " + db.lastError().text()).toStdString());
+    sqlite3* h = handle(db);
+    registerRoutines(h, user);
+    createSchema(h);
+    return db;
+}
+
+void setClockOffset(const QSqlDatabase& db, qint64 seconds) { sessionFor(db).clockOffsetSeconds = seconds; }
+
+void setSessionUser(const QSqlDatabase& db, const QString& user) {
+    sessionFor(db).user = user.trimmed().toUpper();
+}
+
+void setCompany(const QSqlDatabase& db, qint64 company) { sessionFor(db).company = company; }
+
+qint64 company(const QSqlDatabase& db) { return sessionFor(db).company; }
+
+void setPermissionFlags(const QSqlDatabase& db, int noInsert, int noUpdate, int noDelete) {
+    HostSession& session = sessionFor(db);
+    session.noInsert = noInsert;
+    session.noUpdate = noUpdate;
+    session.noDelete = noDelete;
+}
+
+int nlsCalls(const QSqlDatabase& db) { return sessionFor(db).nlsCalls; }
+
+int pendingInconsistencies(const QSqlDatabase& db) { return sessionFor(db).pendingInconsistencies.size(); }
+
+} // namespace hostdb

@@ -1,0 +1,40 @@
+#pragma once
+// A prepared statement run from inside a host routine, on the routine's own connection.
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+namespace hostdb {
+
+class RoutineQuery {
+public:
+    /// Prepares sql; throws std::runtime_error with SQLite's message.
+    RoutineQuery(sqlite3* db, const char* sql);
+    ~RoutineQuery();
+    RoutineQuery(const RoutineQuery&) = delete;
+    RoutineQuery& operator=(const RoutineQuery&) = delete;
+
+    RoutineQuery& bind(int index, sqlite3_value* value);
+    RoutineQuery& bind(int index, double value);
+    RoutineQuery& bind(int index, const QString& value);
+
+    /// Steps once: true when a row is there. Throws on error.
+    bool next();
+    /// Steps to the end (statements without rows).
+    void run();
+
+    bool isNull(int column) const;
+    double number(int column) const;
+    QString text(int column) const;
+    /// The column's value as SQLite holds it (valid until the next step).
+    sqlite3_value* value(int column) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+} // namespace hostdb
