@@ -17,10 +17,11 @@ SpeedButton::SpeedButton(const QString& objectName, const QString& caption, cons
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QFont boldFont = font();
-    boldFont.setBold(true);
-    setFont(boldFont);
-    QPalette navyText = palette();
+    // Only weight and text colour are set, so family and size still follow the window.
+    QFont bold;
+    bold.setBold(true);
+    setFont(bold);
+    QPalette navyText;
     navyText.setColor(QPalette::ButtonText, navy);
     navyText.setColor(QPalette::WindowText, navy);
     setPalette(navyText);

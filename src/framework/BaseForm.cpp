@@ -1,0 +1,129 @@
+#include "BaseForm.h"
+
+#include "FocusNavigation.h"
+#include "KeyPreview.h"
+#include "PopupMenu.h"
+#include "SpeedButton.h"
+#include "ToolBar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+BaseForm::BaseForm(ui::ToolbarStrip::Generation generation, QWidget* parent)
+    : QDialog(parent), Panel_ToolBar(new ui::ToolbarStrip(generation, this)),
+      ToolBar1(Panel_ToolBar->toolBar()), m_body(new QWidget(this)) {
+    setWindowTitle(defaultCaption());
+    // "MS Sans Serif" is not found outside Windows; the style hint falls back to the system sans.
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel_ToolBar);
+    layout->addWidget(m_body, 1);
+    applyWindowFlags();
+}
+
+ui::ToolBar* BaseForm::toolBar() const {
+    return ToolBar1;
+}
+
+void BaseForm::B_SairClick() {
+    close();
+}
+
+void BaseForm::setBorderStyle(BorderStyle style) {
+    m_borderStyle = style;
+    applyWindowFlags();
+}
+
+void BaseForm::setKeyPreview(bool on) {
+    if (on == keyPreview())
+        return;
+    if (on) {
+        m_keyPreview = new ui::KeyPreview(this, [this](QKeyEvent* event) { return FormKeyPress(event); });
+    } else {
+        delete m_keyPreview;
+        m_keyPreview = nullptr;
+    }
+}
+
+bool BaseForm::FormKeyPress(QKeyEvent*) {
+    return false;
+}
+
+void BaseForm::setWindowTextColor(const QColor& color) {
+    QPalette text;
+    text.setColor(QPalette::WindowText, color);
+    setPalette(text);
+}
+
+void BaseForm::FormCreate() {
+    QApplication::processEvents();
+}
+
+BaseForm::ExitControls BaseForm::addExitControls(const ExitTexts& texts) {
+    ExitControls controls;
+    controls.button = ToolBar1->addButton("B_Sair", "&Sair", texts.hint, texts.width);
+    controls.button->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    controls.button->setToolButtonStyle(texts.glyphAboveText ? Qt::ToolButtonTextUnderIcon
+                                                             : Qt::ToolButtonTextBesideIcon);
+    if (texts.glyphAboveText)
+        controls.button->setIconSize(QSize(10, 10)); // glyph and text share the 26 pixel height
+    controls.button->setOnClick([this] { B_SairClick(); });
+
+    controls.menu = new ui::PopupMenu("PopupMenu3", this);
+    controls.menuItem =
+        controls.menu->addItem("Sair1", texts.menuCaption, QKeySequence(Qt::Key_Escape), controls.button);
+    return controls;
+}
+
+bool BaseForm::enterMovesOn(QKeyEvent* event, bool multiLineKeepsEnter) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (QAbstractItemView* grid = focus ? ui::owningItemView(focus) : nullptr) {
+        ui::selectNextColumn(grid);
+        return false;
+    }
+    if (multiLineKeepsEnter && focus && ui::isMultiLineTextBox(focus))
+        return false;
+    ui::focusNextControl(this);
+    return true;
+}
+
+void BaseForm::keyPressEvent(QKeyEvent* event) {
+    // Not QDialog's: Esc would reject the window and Enter would press a default button.
+    QWidget::keyPressEvent(event);
+}
+
+void BaseForm::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        m_placed = true;
+        if (m_borderStyle == BorderStyle::Single)
+            setFixedSize(size());
+        if (QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void BaseForm::applyWindowFlags() {
+    // Title, system menu and minimise box; a fixed-size window also tells Windows not to resize it.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (m_borderStyle == BorderStyle::Single)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+}

@@ -1,0 +1,22 @@
+#include "TF_Single_Form5.h"
+
+#include "SpeedButton.h"
+
+TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
+    setBorderStyle(BorderStyle::Sizeable);
+    setWindowTextColor(Qt::black);
+    const ExitControls exit = addExitControls({"Fechar a tela", 65, "&Sair", true});
+    B_Sair = exit.button;
+    PopupMenu3 = exit.menu;
+    Sair1 = exit.menuItem;
+    setKeyPreview(true);
+    FormCreate();
+}
+
+void TF_Single_Form5::Sair1Click() {
+    B_Sair->click();
+}
+
+bool TF_Single_Form5::FormKeyPress(QKeyEvent* event) {
+    return enterMovesOn(event, true);
+}
