@@ -1,0 +1,258 @@
+// Translation of Oracle statements and the built-ins, run against a small SQLite database.
+#include "OracleDialect.h"
+
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+using dialect::translate;
+
+namespace {
+
+// Runs the SQLite statements of a translation and returns the rows of the last one, each row's
+// columns joined by "|" (NULL written as "~").
+QStringList run(sqlite3* db, const QString& oracleSql, const QVariantMap& binds = {}) {
+    const dialect::Translation& translation = translate(oracleSql);
+    QStringList rows;
+    for (const QString& statementText : translation.statements) {
+        rows.clear();
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray utf8 = statementText.toUtf8();
+        if (sqlite3_prepare_v2(db, utf8.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in: " + utf8.toStdString());
+        for (auto it = binds.begin(); it != binds.end(); ++it) {
+            const int index = sqlite3_bind_parameter_index(statement, (":" + it.key().toUpper()).toUtf8());
+            if (index == 0)
+                continue;
+            const QVariant& value = it.value();
+            if (value.isNull())
+                sqlite3_bind_null(statement, index);
+            else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+                sqlite3_bind_int64(statement, index, value.toLongLong());
+            else if (value.typeId() == QMetaType::Double)
+                sqlite3_bind_double(statement, index, value.toDouble());
+            else
+                sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        }
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                columns << (sqlite3_column_type(statement, c) == SQLITE_NULL
+                                ? QStringLiteral("~")
+                                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+            }
+            rows << columns.join(u'|');
+        }
+        const std::string error = sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(error);
+    }
+    return rows;
+}
+
+void exec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message);
+        sqlite3_free(message);
+        QFAIL(qPrintable(text));
+    }
+}
+
+} // namespace
+
+class tst_OracleDialect : public QObject {
+    Q_OBJECT
+
+    sqlite3* db = nullptr;
+
+private slots:
+    void init() {
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        dialect::registerBuiltins(db);
+        exec(db,
+             "CREATE TABLE TORVA_FIS__EMPRESA (CODIGO_EMPRESA INTEGER, RAZAO_SOCIAL TEXT);"
+             "INSERT INTO TORVA_FIS__EMPRESA VALUES (1, 'MATRIZ'), (7, 'FILIAL'), (123, 'GRANDE');"
+             "CREATE TABLE TORVA_MAT__REQ (ANO INTEGER, NUMERO INTEGER, TIPO INTEGER, OS INTEGER, DATA TEXT);"
+             "INSERT INTO TORVA_MAT__REQ VALUES (2024, 1, 10, NULL, '2024-03-15 10:30:00'),"
+             "  (2024, 2, 20, 5, '2024-03-16 00:00:00'), (2024, 3, NULL, 6, '2024-03-17 00:00:00');"
+             "CREATE TABLE TORVA_MAT__TIPO (CODIGO INTEGER, DESCRICAO TEXT, CLASSE TEXT);"
+             "INSERT INTO TORVA_MAT__TIPO VALUES (10, 'CONSUMO', 'R'), (20, 'FROTA', 'X');"
+             "CREATE TABLE TORVA_FRO__OS (SEQ INTEGER, EQUIP INTEGER);"
+             "INSERT INTO TORVA_FRO__OS VALUES (5, 900), (6, 901);"
+             "CREATE TABLE TORVA_FRO__EQUIP (CODIGO INTEGER, NOME TEXT);"
+             "INSERT INTO TORVA_FRO__EQUIP VALUES (900, 'CAMINHAO');"
+             "INSERT INTO ORA_SEQUENCES VALUES ('TORVA_MAT.SQ_NUMERO', 41, 1);"
+             "CREATE TABLE TORVA__LOG (TEXTO TEXT);");
+        sqlite3_create_function_v2(
+            db, "TORVA__PKG__REGISTRA", 1, SQLITE_UTF8, nullptr,
+            [](sqlite3_context* context, int, sqlite3_value** argv) {
+                sqlite3* handle = sqlite3_context_db_handle(context);
+                sqlite3_stmt* insert = nullptr;
+                sqlite3_prepare_v2(handle, "INSERT INTO TORVA__LOG VALUES (?1)", -1, &insert, nullptr);
+                sqlite3_bind_value(insert, 1, argv[0]);
+                sqlite3_step(insert);
+                sqlite3_finalize(insert);
+                sqlite3_result_null(context);
+            },
+            nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(
+            db, "TORVA__PKG__GET_EMPRESA", 0, SQLITE_UTF8, nullptr,
+            [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int(context, 7); }, nullptr,
+            nullptr, nullptr);
+    }
+
+    void cleanup() {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    void results_data() {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("bare table name as alias")
+            << "select RAZAO_SOCIAL from torva_fis.empresa where EMPRESA.CODIGO_EMPRESA = 7"
+            << QStringList{"FILIAL"};
+        QTest::newRow("dual and sysdate") << "SELECT SYSDATE \"Data\" FROM DUAL WHERE DUMMY = 'X'"
+                                          << QStringList{"skip"};
+        QTest::newRow("nvl and decode with null")
+            << "select NVL(NULL, 3), DECODE(NULL, NULL, 'N', 'V'), DECODE(2, 1, 'um', 2, 'dois'), "
+               "DECODE(5, 1, 'um') from dual"
+            << QStringList{"3|N|dois|~"};
+        QTest::newRow("to_char number masks")
+            << "select '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social "
+               "from torva_fis.empresa order by 1"
+            << QStringList{"( 01) MATRIZ", "( 07) FILIAL", "(###) GRANDE"};
+        QTest::newRow("concat treats null as empty and numbers as Oracle writes them")
+            << "select NULL || 'a' || 1.50 || NULL from dual" << QStringList{"a1.5"};
+        QTest::newRow("dates") << "select to_char(to_date('15/03/2024','DD/MM/YYYY'),'YYYY'), "
+                                  "TO_NUMBER(TO_CHAR(DATA,'YYYY')), TRUNC(DATA), UPPER(DATA) from torva_mat.req "
+                                  "where NUMERO = 1"
+                               << QStringList{"2024|2024|2024-03-15 00:00:00|15/03/2024"};
+        QTest::newRow("numbers") << "select TRUNC(12.75), TRUNC(-12.75, 1), UPPER(12.0), LOWER('AbC'), "
+                                    "GREATEST(3, 9, 4), SUBSTR('ABCDEF', 0, 2), SUBSTR('ABCDEF', -2), "
+                                    "SUBSTR('ABC', 5) from dual"
+                                 << QStringList{"12|-12.7|12|abc|9|AB|EF|~"};
+        QTest::newRow("cast as varchar cuts to its length")
+            << "select cast(('ABC'||'-'||12345) as varchar(6)) from dual" << QStringList{"ABC-12"};
+        QTest::newRow("nls date literal compared with a date column")
+            << "select NUMERO from TORVA_MAT.REQ where DATA = '16/03/2024'" << QStringList{"2"};
+        QTest::newRow("date literal range")
+            << "select NUMERO from TORVA_MAT.REQ where DATA between '15/03/2024' and '16/03/2024' order by 1"
+            << QStringList{"1", "2"};
+        QTest::newRow("outer join on either side")
+            << "select R.NUMERO, T.DESCRICAO, E.NOME from TORVA_MAT.REQ R, TORVA_MAT.TIPO T, TORVA_FRO.OS OS, "
+               "TORVA_FRO.EQUIP E where R.TIPO = T.CODIGO(+) and OS.SEQ (+) = R.OS "
+               "and OS.EQUIP = E.CODIGO(+) order by R.NUMERO"
+            << QStringList{"1|CONSUMO|~", "2|FROTA|CAMINHAO", "3|~|~"};
+        QTest::newRow("outer join with a constant")
+            << "select R.NUMERO, T.DESCRICAO from TORVA_MAT.REQ R, TORVA_MAT.TIPO T "
+               "where R.TIPO = T.CODIGO(+) and T.CLASSE(+) = 'R' order by 1"
+            << QStringList{"1|CONSUMO", "2|~", "3|~"};
+        QTest::newRow("outer join inside a correlated subquery")
+            << "select R.NUMERO, (select count(1) from TORVA_FRO.OS where SEQ(+) = R.OS) N from TORVA_MAT.REQ R "
+               "order by 1"
+            << QStringList{"1|0", "2|1", "3|1"};
+        QTest::newRow("outer join to a subquery")
+            << "select T.X, E.NOME from (select 900 X from dual union all select 1 from dual) T, "
+               "TORVA_FRO.EQUIP E where T.X = E.CODIGO (+) order by 1"
+            << QStringList{"1|~", "900|CAMINHAO"};
+        QTest::newRow("null ordering as Oracle")
+            << "select OS from TORVA_MAT.REQ order by OS" << QStringList{"5", "6", "~"};
+        QTest::newRow("null ordering descending")
+            << "select OS from TORVA_MAT.REQ order by OS desc" << QStringList{"~", "6", "5"};
+        QTest::newRow("package function without parentheses")
+            << "select TORVA.PKG.GET_EMPRESA EMPRESA from dual" << QStringList{"7"};
+        QTest::newRow("hint and marker comments stay")
+            << "SELECT /*+Rule*/ * FROM (select 1 A from dual)\n/* Clausula WHERE */\n/* Clausula ORDER BY */"
+            << QStringList{"1"};
+        QTest::newRow("user") << "select user \"USER\" from dual" << QStringList{"TORVA"};
+        QTest::newRow("update dual") << "UPDATE DUAL SET DUMMY = DUMMY" << QStringList{};
+    }
+
+    void results() {
+        QFETCH(QString, oracle);
+        QFETCH(QStringList, rows);
+        const QStringList actual = run(db, oracle);
+        if (rows == QStringList{"skip"}) {
+            QCOMPARE(actual.size(), 1);
+            QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(actual[0]).hasMatch());
+            return;
+        }
+        QCOMPARE(actual, rows);
+    }
+
+    void sequences() {
+        const QString next = "SELECT TORVA_MAT.SQ_NUMERO.NEXTVAL SEQUENCIAL FROM DUAL";
+        QCOMPARE(run(db, next), QStringList{"42"});
+        QCOMPARE(run(db, next), QStringList{"43"});
+        try {
+            run(db, "select torva_mat.nao_existe.nextval from dual");
+            QFAIL("unknown sequence accepted");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(QString(error.what()).contains("ORA-02289") && QString(error.what()).contains("NAO_EXISTE"),
+                     error.what());
+        }
+    }
+
+    void blocksRunEachStatement() {
+        const QString block = "BEGIN  TORVA.PKG.registra(:texto);  DELETE TORVA_FRO.EQUIP;END;";
+        const dialect::Translation& translation = translate(block);
+        QCOMPARE(translation.statements,
+                 (QStringList{"SELECT TORVA__PKG__REGISTRA(:TEXTO)", "DELETE FROM TORVA_FRO__EQUIP"}));
+        QCOMPARE(translation.parameters, QStringList{"TEXTO"});
+        run(db, block, {{"texto", "ok"}});
+        QCOMPARE(run(db, "select TEXTO from TORVA.LOG"), QStringList{"ok"});
+        QCOMPARE(run(db, "select count(*) from TORVA_FRO.EQUIP"), QStringList{"0"});
+        QCOMPARE(translate("BEGIN TORVA.SET_NLS_PARAMETERS; END;").statements,
+                 QStringList{"SELECT TORVA__SET_NLS_PARAMETERS()"});
+    }
+
+    void bindsAreUpperCasedInOrderOfFirstUse() {
+        const dialect::Translation& translation =
+            translate("select :b, :Ano, :B, :1 from dual where 'x:y' = ':z' -- :w");
+        QCOMPARE(translation.parameters, (QStringList{"B", "ANO", "1"}));
+        QVERIFY(translation.statements[0].contains(":ANO"));
+        QVERIFY(translation.statements[0].contains("'x:y' = ':z' -- :w"));
+    }
+
+    void setRoleKeepsNoPassword() {
+        const dialect::Translation& translation = translate("SET ROLE TORVA_USER IDENTIFIED BY SECRET123");
+        QCOMPARE(translation.statements, QStringList{"SELECT NULL WHERE 0"});
+        QVERIFY(run(db, "SET ROLE TORVA_USER IDENTIFIED BY SECRET123").isEmpty());
+    }
+
+    void failuresKeepTheDatabaseText() {
+        try {
+            run(db, "select NAO_EXISTE from dual");
+            QFAIL("accepted");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(QString(error.what()).contains("no such column: NAO_EXISTE"), error.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, translate("select (1 from dual"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, translate("select 'open from dual"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 translate("select 1 from TORVA_MAT.REQ A, TORVA_MAT.TIPO B where X(+) = 1"));
+    }
+
+    void cachedLookupIsFast() {
+        const QString sql = "select R.NUMERO, T.DESCRICAO from TORVA_MAT.REQ R, TORVA_MAT.TIPO T "
+                            "where R.TIPO = T.CODIGO(+) and T.CLASSE(+) = 'R' order by 1";
+        const dialect::Translation* first = &translate(sql);
+        constexpr int lookups = 100000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 0; k < lookups; ++k)
+            QCOMPARE(&translate(sql), first);
+        const double microseconds = double(timer.nsecsElapsed()) / 1000.0 / lookups;
+        QVERIFY2(microseconds < 2.0, qPrintable(QString("%1 us per lookup").arg(microseconds)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_OracleDialect)
+#include "tst_OracleDialect.moc"
