@@ -1,0 +1,85 @@
+#include "SqlScript.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+QVariant parseValue(const QString& text, int line) {
+    const QString value = text.trimmed();
+    if (value.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
+        return QVariant();
+    if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
+        return value.mid(1, value.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    if (value.startsWith(QLatin1String("date "), Qt::CaseInsensitive)) {
+        const QString stamp = value.mid(5).trimmed();
+        QDateTime dateTime = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dateTime.isValid())
+            dateTime = QDateTime(QDate::fromString(stamp, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+        if (!dateTime.isValid())
+            throw std::runtime_error("Line " + std::to_string(line) + ": invalid date " + stamp.toStdString());
+        return dateTime;
+    }
+    bool ok = false;
+    const qlonglong integer = value.toLongLong(&ok);
+    if (ok)
+        return integer;
+    const double real = value.toDouble(&ok);
+    if (ok)
+        return real;
+    throw std::runtime_error("Line " + std::to_string(line) + ": invalid parameter value " + value.toStdString());
+}
+
+} // namespace
+
+QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
+    static const QRegularExpression nameLine(QStringLiteral("^\\s*--\\s*name:\\s*(\\S+)\\s*$"));
+    static const QRegularExpression bindLine(QStringLiteral("^\\s*--\\s*:(\\w+)\\s*=(.*)$"));
+    QList<Statement> statements;
+    Statement current;
+    QStringList lines;
+    auto finish = [&] {
+        if (!lines.isEmpty())
+            statements << Statement{current.name, lines.join(u'\n'), current.binds, current.line};
+        current = Statement();
+        lines.clear();
+    };
+    const QStringList scriptLines = script.split(u'\n');
+    for (int k = 0; k < scriptLines.size(); ++k) {
+        QString line = scriptLines[k];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const int number = k + 1;
+        if (line.trimmed() == QLatin1String("/")) {
+            finish();
+            continue;
+        }
+        if (lines.isEmpty()) {
+            if (const auto m = nameLine.match(line); m.hasMatch()) {
+                current.name = m.captured(1);
+                continue;
+            }
+            if (const auto m = bindLine.match(line); m.hasMatch()) {
+                current.binds.append({m.captured(1), parseValue(m.captured(2), number)});
+                continue;
+            }
+            if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1String("--")))
+                continue; // comments between statements
+            current.line = number;
+        }
+        lines << line;
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    finish();
+    return statements;
+}
+
+QList<SqlScript::Statement> SqlScript::parseFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return parse(QString::fromUtf8(file.readAll()));
+}
