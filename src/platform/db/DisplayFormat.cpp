@@ -79,6 +79,10 @@ Section readSection(const QString& mask) {
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
         if (c == u'\'' || c == u'"') {
+            if (inDigits && !done) {
+                done = true;
+                literal = &s.suffix;
+            }
             const qsizetype end = mask.indexOf(c, i + 1);
             const qsizetype stop = end < 0 ? mask.size() : end;
             *literal += mask.mid(i + 1, stop - i - 1);

@@ -35,7 +35,7 @@ void StatementTrace::removeObserver(int id) {
 void StatementTrace::publish(TraceEntry entry) {
     if (observers().empty())
         return;
-    entry.text = maskSecrets(entry.text);
+    entry.text = maskSecretsOf(entry.text, entry.text);
     for (auto& p : entry.params)
         p.second = maskedValue(p.first, p.second);
     // Copy: an observer may remove itself while being called.
