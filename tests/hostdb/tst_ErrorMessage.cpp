@@ -1,0 +1,45 @@
+// TORVA.PKG_ERRO.MENSAGEM_ERRO: raw database texts to user messages.
+
+#include "ErrorMessage.h"
+#include "HostDbTestSupport.h"
+
+class tst_ErrorMessage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void userMessage_data() {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accounting marker in the middle")
+            << "ORA-20900: falha CTB_ONLINE na conta"
+            << "A contabilização on-line recusou a operação. Verifique as inconsistências contábeis.";
+        QTest::newRow("item twice") << "UNIQUE constraint failed: TORVA_MAT__ITEM_REQUISICAO.ANO_REQUISICAO, "
+                                       "TORVA_MAT__ITEM_REQUISICAO.NUMERO_REQUISICAO"
+                                    << "Este material já foi incluído nesta requisição.";
+        QTest::newRow("oracle unique key") << "ORA-00001: unique constraint (TORVA.PK_X) violated"
+                                           << "Registro já cadastrado. Verifique os dados informados.";
+        QTest::newRow("required column") << "NOT NULL constraint failed: TORVA_MAT__REQUISICAO.NUMERO_REQUISICAO"
+                                         << "Campo obrigatório não informado.";
+        QTest::newRow("child rows") << "ORA-02292: integrity constraint (TORVA.FK_Y) violated - child record found"
+                                    << "Este registro possui dependências e não pode ser excluído ou alterado.";
+        QTest::newRow("routine's own text") << "ORA-20015: Material sem saldo no almoxarifado\nORA-06512: at line 3"
+                                            << "Material sem saldo no almoxarifado";
+        QTest::newRow("unknown passes through") << "no such table: X" << "no such table: X";
+        QTest::newRow("empty") << "" << "";
+    }
+    void userMessage() {
+        QFETCH(QString, raw);
+        QFETCH(QString, expected);
+        QCOMPARE(hostdb::userMessage(raw), expected);
+    }
+
+    void availableAsDatabaseFunction() {
+        hostdbtest::FixtureDb f;
+        QCOMPARE(f.value("SELECT TORVA__PKG_ERRO__MENSAGEM_ERRO(?)", {QString("no such column: Y")}).toString(),
+                 QString("no such column: Y"));
+        QCOMPARE(f.value("SELECT TORVA__PKG_ERRO__MENSAGEM_ERRO(NULL)").toString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ErrorMessage)
+#include "tst_ErrorMessage.moc"

@@ -1,0 +1,133 @@
+// Opening the host database and the session state it plays: clock, user, company, flags, visibility.
+
+#include "HostDbTestSupport.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+using hostdbtest::FixtureDb;
+
+class tst_HostDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockFollowsOffset_data() {
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("none") << qint64(0);
+        QTest::newRow("three hours behind") << qint64(-3 * 3600);
+        QTest::newRow("one day ahead") << qint64(86400);
+    }
+    void clockFollowsOffset() {
+        QFETCH(qint64, offset);
+        FixtureDb f;
+        hostdb::setClockOffset(f.db(), offset);
+        const QDateTime server =
+            QDateTime::fromString(f.value("SELECT ORA_SYSDATE()").toString(), "yyyy-MM-dd HH:mm:ss");
+        QVERIFY(server.isValid());
+        QVERIFY(qAbs(QDateTime::currentDateTime().addSecs(offset).secsTo(server)) <= 2);
+    }
+
+    void userIsUpperCasedAndSettable() {
+        FixtureDb f(" msouza");
+        QCOMPARE(f.value("SELECT ORA_USER()").toString(), QString("MSOUZA"));
+        hostdb::setSessionUser(f.db(), "jsilva");
+        QCOMPARE(f.value("SELECT ORA_USER()").toString(), QString("JSILVA"));
+    }
+
+    void sessionStateBelongsToItsConnection() {
+        FixtureDb a("JSILVA"), b("MSOUZA");
+        hostdb::setCompany(a.db(), 2);
+        hostdb::setClockOffset(b.db(), -86400);
+        QCOMPARE(a.value("SELECT ORA_USER()").toString(), QString("JSILVA"));
+        QCOMPARE(b.value("SELECT ORA_USER()").toString(), QString("MSOUZA"));
+        QCOMPARE(b.value("SELECT TORVA__PKG_TORVA__GET_EMPRESA()").toInt(), 1);
+        QVERIFY(a.value("SELECT ORA_SYSDATE()").toString() > b.value("SELECT ORA_SYSDATE()").toString());
+    }
+
+    void setEmpresaChangesCurrentCompany() {
+        FixtureDb f;
+        QCOMPARE(f.value("SELECT TORVA__PKG_TORVA__GET_EMPRESA()").toInt(), 1);
+        QVERIFY(f.value("SELECT TORVA__PKG_TORVA__SET_EMPRESA(?)", {7.0}).isNull());
+        QCOMPARE(f.value("SELECT TORVA__PKG_TORVA__GET_EMPRESA()").toInt(), 7);
+        QCOMPARE(hostdb::company(f.db()), qint64(7));
+    }
+
+    void permissionFlags() {
+        FixtureDb f;
+        const QString flags = "SELECT TORVA__PKG_TORVA__GET_NO_INSERT() || TORVA__PKG_TORVA__GET_NO_UPDATE() || "
+                              "TORVA__PKG_TORVA__GET_NO_DELETE()";
+        QCOMPARE(f.value(flags).toString(), QString("000"));
+        hostdb::setPermissionFlags(f.db(), 1, 0, 1);
+        QCOMPARE(f.value(flags).toString(), QString("101"));
+        f.value("SELECT TORVA__PKG_TORVA__SET_NO_UPDATE(1)");
+        QCOMPARE(f.value(flags).toString(), QString("111"));
+    }
+
+    void companyVisibility_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("visible");
+        QTest::newRow("own company") << "JSILVA" << 1 << 1;
+        QTest::newRow("branch granted") << "JSILVA" << 2 << 1;
+        QTest::newRow("not granted") << "JSILVA" << 3 << 0;
+        QTest::newRow("other user") << "MSOUZA" << 2 << 0;
+        QTest::newRow("unknown company") << "JSILVA" << 99 << 0;
+    }
+    void companyVisibility() {
+        QFETCH(QString, user);
+        QFETCH(int, company);
+        QFETCH(int, visible);
+        FixtureDb f(user);
+        QCOMPARE(f.value("SELECT TORVA__PERMISSAO_EMPRESA(?)", {double(company)}).toInt(), visible);
+    }
+
+    void nlsParametersRunsAsProcedure() {
+        FixtureDb f;
+        QVERIFY(f.value("SELECT TORVA__SET_NLS_PARAMETERS()").isNull());
+        QCOMPARE(hostdb::nlsCalls(f.db()), 1);
+    }
+
+    void requisitionViewAddsNameAndSituation() {
+        FixtureDb f;
+        const QString sql = "SELECT FUNCIONARIO || '/' || SITUACAO FROM TORVA_MAT__V_REQUISICAO "
+                            "WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 1";
+        QCOMPARE(f.value(sql).toString(), QString("JOÃO DA SILVA/N"));
+        f.value("INSERT INTO TORVA_MAT__FECHAMENTO_ESTOQUE VALUES (1, '2024-06-30 00:00:00')");
+        QCOMPARE(f.value(sql).toString(), QString("JOÃO DA SILVA/A"));
+    }
+
+    void reopeningKeepsDataAndSchema() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("host.db");
+        {
+            QSqlDatabase db = hostdb::open(path, "reopen1", "TORVA");
+            hostdb::loadFixture(hostdb::handle(db));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("reopen1");
+        {
+            QSqlDatabase db = hostdb::open(path, "reopen2", "TORVA");
+            QSqlQuery q("SELECT COUNT(*) FROM TORVA__CONFIG_TORVA", db);
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+            QSqlQuery m("SELECT COUNT(*) FROM TORVA_MAT__MATERIAL", db);
+            QVERIFY(m.next());
+            QCOMPARE(m.value(0).toInt(), 6);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("reopen2");
+    }
+
+    void controlsRefuseForeignConnection() {
+        QSqlDatabase plain = QSqlDatabase::addDatabase("QSQLITE", "plain");
+        plain.setDatabaseName(":memory:");
+        QVERIFY(plain.open());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, hostdb::setClockOffset(plain, 10));
+        plain.close();
+        plain = QSqlDatabase();
+        QSqlDatabase::removeDatabase("plain");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HostDatabase)
+#include "tst_HostDatabase.moc"
