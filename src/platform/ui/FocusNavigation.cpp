@@ -60,7 +60,7 @@ void selectNextColumn(QAbstractItemView* view) {
 }
 
 QAbstractItemView* owningItemView(QWidget* widget) {
-    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             return view;
     }
