@@ -41,6 +41,8 @@ QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
     Statement current;
     QStringList lines;
     auto finish = [&] {
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
         if (!lines.isEmpty())
             statements << Statement{current.name, lines.join(u'\n'), current.binds, current.line};
         current = Statement();
@@ -71,8 +73,6 @@ QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
         }
         lines << line;
     }
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
     finish();
     return statements;
 }

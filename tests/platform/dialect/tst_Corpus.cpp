@@ -1,0 +1,188 @@
+// Every statement of the corpus translates, prepares and runs on the stand-in host database;
+// the statements with the tricky constructs return checked results.
+#include "Fixture.h"
+#include "HostDatabase.h"
+#include "OracleDialect.h"
+#include "SqlScript.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+QString corpusDir() { return qEnvironmentVariable("TORVA_TEST_FIXTURES") + QStringLiteral("/corpus"); }
+
+void bind(sqlite3_stmt* statement, const QList<QPair<QString, QVariant>>& binds) {
+    for (const auto& [name, value] : binds) {
+        const int index = sqlite3_bind_parameter_index(statement, (":" + name.toUpper()).toUtf8().constData());
+        if (index == 0)
+            continue;
+        if (value.isNull())
+            sqlite3_bind_null(statement, index);
+        else if (value.typeId() == QMetaType::LongLong)
+            sqlite3_bind_int64(statement, index, value.toLongLong());
+        else if (value.typeId() == QMetaType::Double)
+            sqlite3_bind_double(statement, index, value.toDouble());
+        else if (value.typeId() == QMetaType::QDateTime)
+            sqlite3_bind_text(statement, index,
+                              value.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toUtf8().constData(), -1,
+                              SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+}
+
+// Rows of the last statement of the translation, columns joined by "|", NULL as "~".
+QStringList run(sqlite3* db, const SqlScript::Statement& script) {
+    const dialect::Translation& translation = dialect::translate(script.text);
+    QStringList rows;
+    for (const QString& text : translation.statements) {
+        rows.clear();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, text.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db)) + "\n" + text.toStdString());
+        bind(statement, script.binds);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                columns << (sqlite3_column_type(statement, c) == SQLITE_NULL
+                                ? QStringLiteral("~")
+                                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+            rows << columns.join(u'|');
+        }
+        const std::string error = sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(error + "\n" + text.toStdString());
+    }
+    return rows;
+}
+
+QStringList query(sqlite3* db, const QString& sqliteText) {
+    return run(db, SqlScript::Statement{{}, sqliteText, {}, 0});
+}
+
+} // namespace
+
+class tst_Corpus : public QObject {
+    Q_OBJECT
+
+    QSqlDatabase database;
+    sqlite3* db = nullptr;
+    QMap<QString, SqlScript::Statement> statements;
+    QStringList order;
+
+private slots:
+    void initTestCase() {
+        const QStringList files = QDir(corpusDir()).entryList({"*.sql"}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files) {
+            for (const SqlScript::Statement& statement : SqlScript::parseFile(corpusDir() + "/" + file)) {
+                QVERIFY2(!statement.name.isEmpty(), qPrintable(file + ": statement without name"));
+                QVERIFY2(!statements.contains(statement.name), qPrintable("duplicate name " + statement.name));
+                statements.insert(statement.name, statement);
+                order << statement.name;
+            }
+        }
+    }
+
+    void init() {
+        database = hostdb::openFixture(QStringLiteral("corpus"));
+        db = hostdb::handle(database);
+    }
+
+    void cleanup() {
+        db = nullptr;
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("corpus"));
+    }
+
+    void everyStatementRuns() {
+        QStringList failures;
+        for (const QString& name : order) {
+            try {
+                run(db, statements[name]);
+            } catch (const std::exception& error) {
+                failures << name + ": " + QString::fromUtf8(error.what());
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n\n")));
+    }
+
+    void sequenceAndClock() {
+        const QStringList first = run(db, statements["proximo_sequencial"]);
+        const QStringList second = run(db, statements["proximo_sequencial"]);
+        QCOMPARE(second.first().toLongLong(), first.first().toLongLong() + 1);
+        QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")
+                    .match(run(db, statements["data_servidor"]).value(0))
+                    .hasMatch());
+        QCOMPARE(run(db, statements["usuario_banco"]), QStringList{"JSILVA"});
+    }
+
+    void companiesByBareTableName() {
+        const QStringList rows = run(db, statements["empresas"]);
+        QVERIFY(!rows.isEmpty());
+        for (const QString& row : rows)
+            QVERIFY2(QRegularExpression("^\\d+\\|\\( \\d\\d\\) ").match(row).hasMatch(), qPrintable(row));
+    }
+
+    void headerListKeepsRowsWithoutJoinedRows() {
+        run(db, statements["requisicao_insert"]);
+        const int expected = query(db, "SELECT COUNT(*) FROM TORVA_MAT__V_REQUISICAO WHERE USO_INTERNO = 'MANUAL' "
+                                       "AND CODIGO_EMPRESA = 1")
+                                 .first()
+                                 .toInt();
+        const QStringList rows = run(db, statements["requisicao_leitura"]);
+        QCOMPARE(rows.size(), expected);
+        // The new header has no service or production order: the outer joins keep it.
+        const QStringList header = query(db, "SELECT TIPO_REQUISICAO FROM TORVA_MAT__REQUISICAO "
+                                             "WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 777");
+        QCOMPARE(header, QStringList{"A"}); // DECODE(NULL, NULL, 'A', ...)
+        QVERIFY(rows.filter(QRegularExpression("^2024\\|777\\|")).size() == 1);
+        QVERIFY(rows.filter(QRegularExpression("^2024\\|777\\|.*\\|MANUAL$")).size() == 1);
+    }
+
+    void itemDefaultsForNullValues() {
+        run(db, statements["requisicao_insert"]);
+        run(db, statements["item_insert"]);
+        const QStringList item =
+            query(db, "SELECT ANO_ORDEM_SERVICO, CODIGO_ALMOXARIFADO, QUANTIDADE_APROVADA FROM "
+                      "TORVA_MAT__ITEM_REQUISICAO WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 777");
+        const QString year = query(db, "SELECT TO_CHAR(SYSDATE, 'YYYY') FROM DUAL").first();
+        QCOMPARE(item, QStringList{year + "|1|0"});
+        const QStringList read = run(db, statements["item_leitura"]);
+        QCOMPARE(read.size(), 1);
+    }
+
+    void blockedMaterialThroughOuterJoins() {
+        const QStringList rows = run(db, statements["verifica_bloqueio"]);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY2(rows.first().endsWith("|B"), qPrintable(rows.first()));
+        SqlScript::Statement screw = statements["verifica_bloqueio"];
+        screw.binds = {{"CODIGO_MATERIAL", 1001}};
+        QVERIFY(run(db, screw).first().endsWith("|~"));
+    }
+
+    void blockClearsInconsistencies() {
+        query(db, "INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DESCRICAO_ERRO) "
+                  "VALUES (1, 'x')");
+        run(db, statements["zera_inconsistencia"]);
+        QCOMPARE(query(db, "SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"), QStringList{"0"});
+    }
+
+    void sessionParametersDeletedWithoutFrom() {
+        query(db, "INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 1)");
+        QCOMPARE(run(db, statements["le_parametros_sessao"]).size(), 1);
+        run(db, statements["apaga_parametros_sessao"]);
+        QVERIFY(run(db, statements["le_parametros_sessao"]).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Corpus)
+#include "tst_Corpus.moc"
