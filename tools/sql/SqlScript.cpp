@@ -19,7 +19,8 @@ QVariant parseValue(const QString& text, int line) {
         if (!dateTime.isValid())
             dateTime = QDateTime(QDate::fromString(stamp, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
         if (!dateTime.isValid())
-            throw std::runtime_error("Line " + std::to_string(line) + ": invalid date " + stamp.toStdString());
+            throw std::runtime_error("Line " + std::to_string(line) + ": invalid date " +
+                                     stamp.toStdString());
         return dateTime;
     }
     bool ok = false;
@@ -29,7 +30,8 @@ QVariant parseValue(const QString& text, int line) {
     const double real = value.toDouble(&ok);
     if (ok)
         return real;
-    throw std::runtime_error("Line " + std::to_string(line) + ": invalid parameter value " + value.toStdString());
+    throw std::runtime_error("Line " + std::to_string(line) + ": invalid parameter value " +
+                             value.toStdString());
 }
 
 } // namespace
@@ -80,6 +82,7 @@ QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
 QList<SqlScript::Statement> SqlScript::parseFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error("Cannot read " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
     return parse(QString::fromUtf8(file.readAll()));
 }

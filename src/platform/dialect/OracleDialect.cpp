@@ -46,6 +46,8 @@ QString objectName(const QString& schema, const QString& name) {
     return schema.toUpper() + QStringLiteral("__") + name.toUpper();
 }
 
-void registerBuiltins(sqlite3* db) { OracleFunctions::registerOn(db); }
+void registerBuiltins(sqlite3* db) {
+    OracleFunctions::registerOn(db);
+}
 
 } // namespace dialect

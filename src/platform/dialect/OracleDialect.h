@@ -11,6 +11,33 @@
 //    defines those functions (the stand-in host does, with a settable clock and user)
 //    keeps its own.
 //  - Bind parameters are upper-cased (:empresa -> :EMPRESA); callers bind by upper-case name.
+//
+// Oracle constructs translated (token-based; comments, hints and marker comments stay in place):
+//  - SCHEMA.NAME in any letter case; a table named without alias gets its bare name as alias, so
+//    "from torva_fis.empresa where EMPRESA.CODIGO_EMPRESA ..." works; DUAL (also UPDATE DUAL).
+//  - Package routines SCHEMA.PKG.ROUTINE with or without parentheses; SCHEMA.FUNCTION(args).
+//  - SEQ.NEXTVAL / SEQ.CURRVAL -> ORA_NEXTVAL('SCHEMA.SEQ') / ORA_CURRVAL(...); an unknown sequence
+//    fails with "ORA-02289: sequence does not exist: NAME". NEXTVAL adds INCREMENT_BY to LAST_NUMBER
+//    and returns the new LAST_NUMBER.
+//  - Anonymous blocks "BEGIN ...; ...; END;": a call becomes "SELECT X__Y__Z(args)", DML is translated.
+//  - "DELETE table WHERE" (no FROM); "SET ROLE ... IDENTIFIED BY ..." -> "SELECT NULL WHERE 0", never
+//    cached, so the password is kept nowhere; MINUS -> EXCEPT.
+//  - Outer joins "(+)" on either side, with a blank before it, against constants, several per table,
+//    chained (A -> B -> C), to subqueries, and inside correlated subqueries (where it is a plain
+//    condition): the FROM list keeps the inner tables and gets a LEFT JOIN per outer-joined table.
+//  - SYSDATE, USER; DECODE (any number of arguments, NULL matches NULL, lazily as CASE); NVL;
+//    TO_CHAR of numbers (masks 9 0 , G . D FM, '#' overflow) and of dates (YYYY YY MM MON MONTH DD
+//    HH24 HH MI SS); TO_DATE; TO_NUMBER; TRUNC of dates and numbers; SUBSTR, UPPER, LOWER with
+//    Oracle's text of numbers and dates; GREATEST, LEAST; || with NULL as empty text;
+//    CAST(x AS VARCHAR(n)) cut to n characters; ORDER BY with Oracle's NULL placement.
+//  - A literal 'DD/MM/YYYY' (optionally with time) compared with a value (=, <>, <, >, <=, >=,
+//    BETWEEN) becomes the stored ISO text, as the host's NLS date format makes Oracle read it.
+//  - Bind names upper-cased, listed in order of first use (":1" included).
+// Not covered: PL/SQL with declarations, variables or control flow; ANSI joins mixed with "(+)";
+// "(+)" inside parenthesised OR groups; ROWNUM, CONNECT BY, date arithmetic (SYSDATE - 1),
+// implicit text/number conversion in comparisons; LIKE stays SQLite's (case-insensitive for ASCII,
+// numbers as SQLite writes them); NLS settings other than DD/MM/YYYY; Oracle's '' = NULL outside
+// the built-ins (the built-ins return NULL instead of empty text).
 
 #include <QString>
 #include <QStringList>

@@ -96,7 +96,9 @@ QString numberWithMask(double value, const QString& maskText) {
     return text;
 }
 
-QString isoText(const QDateTime& dateTime) { return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString isoText(const QDateTime& dateTime) {
+    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 std::optional<QDateTime> parseIso(const QString& text) {
     static const QRegularExpression pattern(
@@ -111,11 +113,14 @@ std::optional<QDateTime> parseIso(const QString& text) {
     return QDateTime(date, time);
 }
 
-QString nlsDateText(const QDateTime& dateTime) { return dateTime.toString(QStringLiteral("dd/MM/yyyy")); }
+QString nlsDateText(const QDateTime& dateTime) {
+    return dateTime.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString dateWithMask(const QDateTime& dateTime, const QString& mask) {
-    static const char* const months[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    static const char* const months[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                         "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                         "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
     const QString upper = mask.toUpper();
@@ -183,7 +188,8 @@ QDateTime parseDate(const QString& text, const QString& mask) {
         while (t < text.size() && text[t].isDigit() && t - start < maxDigits)
             ++t;
         if (t == start)
-            throw std::runtime_error("ORA-01858: a non-numeric character was found where a numeric was expected");
+            throw std::runtime_error(
+                "ORA-01858: a non-numeric character was found where a numeric was expected");
         return text.mid(start, t - start).toInt();
     };
     auto take = [&](const char* element) {

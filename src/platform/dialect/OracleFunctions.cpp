@@ -15,7 +15,8 @@ namespace dialect {
 namespace {
 
 QString textOf(sqlite3_value* value) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                             sqlite3_value_bytes(value));
 }
 
 void resultText(sqlite3_context* context, const QString& text) {
@@ -38,7 +39,9 @@ void resultError(sqlite3_context* context, const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
 }
 
-bool isNull(sqlite3_value* value) { return sqlite3_value_type(value) == SQLITE_NULL; }
+bool isNull(sqlite3_value* value) {
+    return sqlite3_value_type(value) == SQLITE_NULL;
+}
 bool isNumber(sqlite3_value* value) {
     const int type = sqlite3_value_type(value);
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
@@ -135,8 +138,7 @@ void trunc(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }
 
 // GREATEST / LEAST: NULL when any argument is NULL; compared as numbers when the first is one.
-template <bool greatest>
-void extreme(sqlite3_context* context, int argc, sqlite3_value** argv) {
+template <bool greatest> void extreme(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc == 0)
         return sqlite3_result_null(context);
     for (int k = 0; k < argc; ++k)
@@ -187,8 +189,7 @@ void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
-template <bool upper>
-void changeCase(sqlite3_context* context, int, sqlite3_value** argv) {
+template <bool upper> void changeCase(sqlite3_context* context, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(context);
     const QString text = oracleText(argv[0]);
@@ -234,21 +235,29 @@ void sequenceValue(sqlite3_context* context, sqlite3_value* nameValue, bool adva
     sqlite3_finalize(select);
 }
 
-void nextval(sqlite3_context* context, int, sqlite3_value** argv) { sequenceValue(context, argv[0], true); }
-void currval(sqlite3_context* context, int, sqlite3_value** argv) { sequenceValue(context, argv[0], false); }
+void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
+    sequenceValue(context, argv[0], true);
+}
+void currval(sqlite3_context* context, int, sqlite3_value** argv) {
+    sequenceValue(context, argv[0], false);
+}
 
 void sysdate(sqlite3_context* context, int, sqlite3_value**) {
     resultText(context, format::isoText(QDateTime::currentDateTime()));
 }
 
-void user(sqlite3_context* context, int, sqlite3_value**) { resultText(context, QStringLiteral("TORVA")); }
+void user(sqlite3_context* context, int, sqlite3_value**) {
+    resultText(context, QStringLiteral("TORVA"));
+}
 
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 void define(sqlite3* db, const char* name, int argc, Function function, bool deterministic = true) {
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
-    if (sqlite3_create_function_v2(db, name, argc, flags, nullptr, function, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("Cannot register SQL function ") + name + ": " + sqlite3_errmsg(db));
+    if (sqlite3_create_function_v2(db, name, argc, flags, nullptr, function, nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error(std::string("Cannot register SQL function ") + name + ": " +
+                                 sqlite3_errmsg(db));
 }
 
 bool hasFunction(sqlite3* db, const char* probe) {

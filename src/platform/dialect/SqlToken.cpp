@@ -10,8 +10,12 @@ bool SqlToken::isWord(const char* upper) const {
 
 namespace {
 
-bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isWordPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+bool isWordStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isWordPart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
 
 } // namespace
 
@@ -20,7 +24,9 @@ std::vector<SqlToken> tokenize(const QString& sql) {
     std::vector<SqlToken> tokens;
     const qsizetype n = sql.size();
     qsizetype i = 0;
-    auto push = [&](Kind kind, qsizetype from, qsizetype to) { tokens.push_back({kind, sql.mid(from, to - from)}); };
+    auto push = [&](Kind kind, qsizetype from, qsizetype to) {
+        tokens.push_back({kind, sql.mid(from, to - from)});
+    };
     while (i < n) {
         const QChar c = sql[i];
         const qsizetype start = i;
@@ -64,8 +70,8 @@ std::vector<SqlToken> tokenize(const QString& sql) {
                     ++i;
             }
             if (i < n && (sql[i] == u'e' || sql[i] == u'E') && i + 1 < n &&
-                (sql[i + 1].isDigit() || ((sql[i + 1] == u'+' || sql[i + 1] == u'-') && i + 2 < n &&
-                                          sql[i + 2].isDigit()))) {
+                (sql[i + 1].isDigit() ||
+                 ((sql[i + 1] == u'+' || sql[i + 1] == u'-') && i + 2 < n && sql[i + 2].isDigit()))) {
                 i += 2;
                 while (i < n && sql[i].isDigit())
                     ++i;

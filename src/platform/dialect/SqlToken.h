@@ -10,14 +10,14 @@ namespace dialect {
 
 struct SqlToken {
     enum class Kind {
-        Space,       // blanks and line breaks
-        Comment,     // /* ... */ or -- ... (hints and marker comments included)
-        Word,        // identifier or keyword, unquoted
-        QuotedWord,  // "quoted identifier"
-        String,      // 'text' with '' escapes
-        Number,      // 12, 1.5, .5
-        Bind,        // :name or :1
-        Operator,    // || <= >= <> != = < > + - * / , ; . ( )
+        Space,      // blanks and line breaks
+        Comment,    // /* ... */ or -- ... (hints and marker comments included)
+        Word,       // identifier or keyword, unquoted
+        QuotedWord, // "quoted identifier"
+        String,     // 'text' with '' escapes
+        Number,     // 12, 1.5, .5
+        Bind,       // :name or :1
+        Operator,   // || <= >= <> != = < > + - * / , ; . ( )
     };
     Kind kind;
     QString text;

@@ -73,7 +73,9 @@ int previousSignificant(const SqlNodes& nodes, int i) {
     return -1;
 }
 
-int firstSignificant(const SqlNodes& nodes) { return nextSignificant(nodes, -1); }
+int firstSignificant(const SqlNodes& nodes) {
+    return nextSignificant(nodes, -1);
+}
 
 std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(const SqlNode&)>& isSeparator) {
     std::vector<SqlNodes> parts(1);

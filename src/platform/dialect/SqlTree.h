@@ -10,8 +10,8 @@
 namespace dialect {
 
 struct SqlNode {
-    SqlToken token;             // for a group: the "(" token
-    bool group = false;         // true: "(" + children + ")"
+    SqlToken token;     // for a group: the "(" token
+    bool group = false; // true: "(" + children + ")"
     std::vector<SqlNode> children;
 
     static SqlNode word(const QString& text) { return {{SqlToken::Kind::Word, text}, false, {}}; }

@@ -22,26 +22,26 @@ const QSet<QString>& schemas() {
 // Words after a table name that start the next clause rather than name an alias.
 const QSet<QString>& clauseWords() {
     static const QSet<QString> words{
-        "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "CONNECT", "START",
-        "ON",    "JOIN",  "LEFT",  "RIGHT",  "INNER", "OUTER",     "FULL",  "CROSS",  "NATURAL", "SET",
-        "VALUES", "USING", "FOR",  "AND",    "OR",    "WHEN",      "THEN",  "ELSE",   "END",     "SELECT"};
+        "WHERE",  "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "CONNECT", "START",
+        "ON",     "JOIN",  "LEFT",  "RIGHT",  "INNER", "OUTER",     "FULL",  "CROSS",  "NATURAL", "SET",
+        "VALUES", "USING", "FOR",   "AND",    "OR",    "WHEN",      "THEN",  "ELSE",   "END",     "SELECT"};
     return words;
 }
 
 // Words that end a FROM list at the same level.
 const QSet<QString>& fromEnders() {
-    static const QSet<QString> words{"WHERE", "GROUP",   "ORDER", "HAVING", "UNION",  "INTERSECT", "MINUS",
-                                     "EXCEPT", "CONNECT", "START", "SET",    "VALUES", "ON",        "USING",
-                                     "SELECT"};
+    static const QSet<QString> words{"WHERE",     "GROUP",  "ORDER",  "HAVING",  "UNION",
+                                     "INTERSECT", "MINUS",  "EXCEPT", "CONNECT", "START",
+                                     "SET",       "VALUES", "ON",     "USING",   "SELECT"};
     return words;
 }
 
 // Words that can stand before "(" without being a function name.
 const QSet<QString>& nonFunctionWords() {
-    static const QSet<QString> words{"SELECT", "WHERE", "AND",  "OR",   "NOT",    "IN",      "ON",    "WHEN",
-                                     "THEN",   "ELSE",  "FROM", "EXISTS", "AS",   "CASE",    "BY",    "LIKE",
-                                     "IS",     "BETWEEN", "VALUES", "INTO", "SET", "DISTINCT", "ALL", "ANY",
-                                     "UNION",  "RETURN", "JOIN"};
+    static const QSet<QString> words{"SELECT",   "WHERE", "AND",  "OR",      "NOT",    "IN",   "ON",
+                                     "WHEN",     "THEN",  "ELSE", "FROM",    "EXISTS", "AS",   "CASE",
+                                     "BY",       "LIKE",  "IS",   "BETWEEN", "VALUES", "INTO", "SET",
+                                     "DISTINCT", "ALL",   "ANY",  "UNION",   "RETURN", "JOIN"};
     return words;
 }
 
@@ -53,7 +53,9 @@ bool isComparison(const SqlNode& node) {
     return false;
 }
 
-bool isName(const SqlNode& node) { return node.isKind(Kind::Word) || node.isKind(Kind::QuotedWord); }
+bool isName(const SqlNode& node) {
+    return node.isKind(Kind::Word) || node.isKind(Kind::QuotedWord);
+}
 
 QString bareName(const SqlNode& node) {
     QString text = node.token.text;
@@ -247,9 +249,9 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
                 continue;
             if (statement[0].isWord("NULL") && statement.size() == 1)
                 continue;
-            const bool isCall = statement[0].isKind(Kind::Word) &&
-                                !statement[0].isWord("SELECT") && !statement[0].isWord("INSERT") &&
-                                !statement[0].isWord("UPDATE") && !statement[0].isWord("DELETE");
+            const bool isCall = statement[0].isKind(Kind::Word) && !statement[0].isWord("SELECT") &&
+                                !statement[0].isWord("INSERT") && !statement[0].isWord("UPDATE") &&
+                                !statement[0].isWord("DELETE");
             result.statements << (isCall ? translator.translateCall(statement)
                                          : translator.translateStatement(statement));
         }
@@ -360,8 +362,7 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
             if (member == "NEXTVAL" || member == "CURRVAL") {
                 parts.removeLast();
                 const QString function = member == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL";
-                i = replaceRange(list, i, last,
-                                 {SqlNode::word(function + "('" + parts.join(u'.') + "')")});
+                i = replaceRange(list, i, last, {SqlNode::word(function + "('" + parts.join(u'.') + "')")});
                 continue;
             }
             if (!schemas().contains(parts.first()))
@@ -384,8 +385,8 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
                 continue;
             }
             SqlNodes replacement{SqlNode::word(mapped)};
-            const bool aliasFollows =
-                after >= 0 && isName(list[after]) && !clauseWords().contains(list[after].token.text.toUpper());
+            const bool aliasFollows = after >= 0 && isName(list[after]) &&
+                                      !clauseWords().contains(list[after].token.text.toUpper());
             if (tableContext && inFrom && !topLevelDml && !aliasFollows) {
                 // Oracle lets the statement refer to the table by its bare name.
                 replacement.push_back(SqlNode::space());

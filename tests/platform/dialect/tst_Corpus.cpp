@@ -14,11 +14,14 @@
 
 namespace {
 
-QString corpusDir() { return qEnvironmentVariable("TORVA_TEST_FIXTURES") + QStringLiteral("/corpus"); }
+QString corpusDir() {
+    return qEnvironmentVariable("TORVA_TEST_FIXTURES") + QStringLiteral("/corpus");
+}
 
 void bind(sqlite3_stmt* statement, const QList<QPair<QString, QVariant>>& binds) {
     for (const auto& [name, value] : binds) {
-        const int index = sqlite3_bind_parameter_index(statement, (":" + name.toUpper()).toUtf8().constData());
+        const int index =
+            sqlite3_bind_parameter_index(statement, (":" + name.toUpper()).toUtf8().constData());
         if (index == 0)
             continue;
         if (value.isNull())
@@ -52,7 +55,8 @@ QStringList run(sqlite3* db, const SqlScript::Statement& script) {
             for (int c = 0; c < sqlite3_column_count(statement); ++c)
                 columns << (sqlite3_column_type(statement, c) == SQLITE_NULL
                                 ? QStringLiteral("~")
-                                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+                                : QString::fromUtf8(
+                                      reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
             rows << columns.join(u'|');
         }
         const std::string error = sqlite3_errmsg(db);
@@ -84,7 +88,8 @@ private slots:
         for (const QString& file : files) {
             for (const SqlScript::Statement& statement : SqlScript::parseFile(corpusDir() + "/" + file)) {
                 QVERIFY2(!statement.name.isEmpty(), qPrintable(file + ": statement without name"));
-                QVERIFY2(!statements.contains(statement.name), qPrintable("duplicate name " + statement.name));
+                QVERIFY2(!statements.contains(statement.name),
+                         qPrintable("duplicate name " + statement.name));
                 statements.insert(statement.name, statement);
                 order << statement.name;
             }
@@ -134,10 +139,11 @@ private slots:
 
     void headerListKeepsRowsWithoutJoinedRows() {
         run(db, statements["requisicao_insert"]);
-        const int expected = query(db, "SELECT COUNT(*) FROM TORVA_MAT__V_REQUISICAO WHERE USO_INTERNO = 'MANUAL' "
-                                       "AND CODIGO_EMPRESA = 1")
-                                 .first()
-                                 .toInt();
+        const int expected =
+            query(db, "SELECT COUNT(*) FROM TORVA_MAT__V_REQUISICAO WHERE USO_INTERNO = 'MANUAL' "
+                      "AND CODIGO_EMPRESA = 1")
+                .first()
+                .toInt();
         const QStringList rows = run(db, statements["requisicao_leitura"]);
         QCOMPARE(rows.size(), expected);
         // The new header has no service or production order: the outer joins keep it.
@@ -173,11 +179,13 @@ private slots:
         query(db, "INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DESCRICAO_ERRO) "
                   "VALUES (1, 'x')");
         run(db, statements["zera_inconsistencia"]);
-        QCOMPARE(query(db, "SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"), QStringList{"0"});
+        QCOMPARE(query(db, "SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"),
+                 QStringList{"0"});
     }
 
     void sessionParametersDeletedWithoutFrom() {
-        query(db, "INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 1)");
+        query(db,
+              "INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 1)");
         QCOMPARE(run(db, statements["le_parametros_sessao"]).size(), 1);
         run(db, statements["apaga_parametros_sessao"]);
         QVERIFY(run(db, statements["le_parametros_sessao"]).isEmpty());

@@ -35,7 +35,8 @@ QStringList run(sqlite3* db, const QString& oracleSql, const QVariantMap& binds 
             else if (value.typeId() == QMetaType::Double)
                 sqlite3_bind_double(statement, index, value.toDouble());
             else
-                sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1,
+                                  SQLITE_TRANSIENT);
         }
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -43,7 +44,8 @@ QStringList run(sqlite3* db, const QString& oracleSql, const QVariantMap& binds 
             for (int c = 0; c < sqlite3_column_count(statement); ++c) {
                 columns << (sqlite3_column_type(statement, c) == SQLITE_NULL
                                 ? QStringLiteral("~")
-                                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+                                : QString::fromUtf8(
+                                      reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
             }
             rows << columns.join(u'|');
         }
@@ -118,8 +120,8 @@ private slots:
         QTest::newRow("bare table name as alias")
             << "select RAZAO_SOCIAL from torva_fis.empresa where EMPRESA.CODIGO_EMPRESA = 7"
             << QStringList{"FILIAL"};
-        QTest::newRow("dual and sysdate") << "SELECT SYSDATE \"Data\" FROM DUAL WHERE DUMMY = 'X'"
-                                          << QStringList{"skip"};
+        QTest::newRow("dual and sysdate")
+            << "SELECT SYSDATE \"Data\" FROM DUAL WHERE DUMMY = 'X'" << QStringList{"skip"};
         QTest::newRow("nvl and decode with null")
             << "select NVL(NULL, 3), DECODE(NULL, NULL, 'N', 'V'), DECODE(2, 1, 'um', 2, 'dois'), "
                "DECODE(5, 1, 'um') from dual"
@@ -130,10 +132,11 @@ private slots:
             << QStringList{"( 01) MATRIZ", "( 07) FILIAL", "(###) GRANDE"};
         QTest::newRow("concat treats null as empty and numbers as Oracle writes them")
             << "select NULL || 'a' || 1.50 || NULL from dual" << QStringList{"a1.5"};
-        QTest::newRow("dates") << "select to_char(to_date('15/03/2024','DD/MM/YYYY'),'YYYY'), "
-                                  "TO_NUMBER(TO_CHAR(DATA,'YYYY')), TRUNC(DATA), UPPER(DATA) from torva_mat.req "
-                                  "where NUMERO = 1"
-                               << QStringList{"2024|2024|2024-03-15 00:00:00|15/03/2024"};
+        QTest::newRow("dates")
+            << "select to_char(to_date('15/03/2024','DD/MM/YYYY'),'YYYY'), "
+               "TO_NUMBER(TO_CHAR(DATA,'YYYY')), TRUNC(DATA), UPPER(DATA) from torva_mat.req "
+               "where NUMERO = 1"
+            << QStringList{"2024|2024|2024-03-15 00:00:00|15/03/2024"};
         QTest::newRow("numbers") << "select TRUNC(12.75), TRUNC(-12.75, 1), UPPER(12.0), LOWER('AbC'), "
                                     "GREATEST(3, 9, 4), SUBSTR('ABCDEF', 0, 2), SUBSTR('ABCDEF', -2), "
                                     "SUBSTR('ABC', 5) from dual"
@@ -146,7 +149,8 @@ private slots:
             << "select NUMERO from TORVA_MAT.REQ where DATA between '15/03/2024' and '16/03/2024' order by 1"
             << QStringList{"1", "2"};
         QTest::newRow("outer join on either side")
-            << "select R.NUMERO, T.DESCRICAO, E.NOME from TORVA_MAT.REQ R, TORVA_MAT.TIPO T, TORVA_FRO.OS OS, "
+            << "select R.NUMERO, T.DESCRICAO, E.NOME from TORVA_MAT.REQ R, TORVA_MAT.TIPO T, TORVA_FRO.OS "
+               "OS, "
                "TORVA_FRO.EQUIP E where R.TIPO = T.CODIGO(+) and OS.SEQ (+) = R.OS "
                "and OS.EQUIP = E.CODIGO(+) order by R.NUMERO"
             << QStringList{"1|CONSUMO|~", "2|FROTA|CAMINHAO", "3|~|~"};
@@ -155,7 +159,8 @@ private slots:
                "where R.TIPO = T.CODIGO(+) and T.CLASSE(+) = 'R' order by 1"
             << QStringList{"1|CONSUMO", "2|~", "3|~"};
         QTest::newRow("outer join inside a correlated subquery")
-            << "select R.NUMERO, (select count(1) from TORVA_FRO.OS where SEQ(+) = R.OS) N from TORVA_MAT.REQ R "
+            << "select R.NUMERO, (select count(1) from TORVA_FRO.OS where SEQ(+) = R.OS) N from "
+               "TORVA_MAT.REQ R "
                "order by 1"
             << QStringList{"1|0", "2|1", "3|1"};
         QTest::newRow("outer join to a subquery")
@@ -181,7 +186,9 @@ private slots:
         const QStringList actual = run(db, oracle);
         if (rows == QStringList{"skip"}) {
             QCOMPARE(actual.size(), 1);
-            QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(actual[0]).hasMatch());
+            QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")
+                        .match(actual[0])
+                        .hasMatch());
             return;
         }
         QCOMPARE(actual, rows);
@@ -195,7 +202,8 @@ private slots:
             run(db, "select torva_mat.nao_existe.nextval from dual");
             QFAIL("unknown sequence accepted");
         } catch (const std::runtime_error& error) {
-            QVERIFY2(QString(error.what()).contains("ORA-02289") && QString(error.what()).contains("NAO_EXISTE"),
+            QVERIFY2(QString(error.what()).contains("ORA-02289") &&
+                         QString(error.what()).contains("NAO_EXISTE"),
                      error.what());
         }
     }
