@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "RowCursor.h"
 #include "Session.h"
+#include "SqliteCursor.h"
 #include "StatementRunner.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ void Dataset::open() {
     session_ = &s;
     s.attachDataset(this);
     rows_.clear();
+    cells_.clear();
     log_.clear();
     typesResolved_ = false;
     try {
@@ -95,6 +97,7 @@ void Dataset::open() {
         state_ = State::Inactive;
         cursor_.reset();
         rows_.clear();
+        cells_.clear();
         s.detachDataset(this);
         session_ = nullptr;
         throw;
@@ -138,6 +141,7 @@ void Dataset::buildFields() {
         fields_.push_back(std::move(f));
     }
     blobModified_.assign(fields_.size(), false);
+    width_ = fields_.size();
 }
 
 void Dataset::close() {
@@ -147,6 +151,8 @@ void Dataset::close() {
         beforeClose(*this);
     cursor_.reset();
     rows_.clear();
+    cells_.clear();
+    cells_.shrink_to_fit();
     log_.clear();
     current_ = -1;
     bof_ = eof_ = true;
@@ -188,28 +194,54 @@ Field& Dataset::addCalculatedField(const QString& name, FieldType type) {
     return *fields_.back();
 }
 
-const Dataset::Row* Dataset::currentRecord() const {
-    if (current_ < 0 || current_ >= int(rows_.size()))
-        return nullptr;
-    return rows_[size_t(current_)].get();
+const QVariant* Dataset::rowCells(int row) const {
+    const RowRef& ref = rows_[size_t(row)];
+    return ref.own ? ref.own->values.data() : cells_.data() + ref.firstCell;
+}
+
+QVariant* Dataset::rowCells(int row) {
+    RowRef& ref = rows_[size_t(row)];
+    return ref.own ? ref.own->values.data() : cells_.data() + ref.firstCell;
+}
+
+const Dataset::RowPtr& Dataset::ownRow(int row) {
+    RowRef& ref = rows_[size_t(row)];
+    if (!ref.own) {
+        ref.own = std::make_shared<Row>();
+        const QVariant* cells = cells_.data() + ref.firstCell;
+        ref.own->values.assign(cells, cells + width_);
+    }
+    return ref.own;
+}
+
+QVariant Dataset::cooked(int column, const QVariant& raw) const {
+    if (raw.typeId() == QMetaType::QByteArray && fields_[size_t(column)]->dataType() == FieldType::DateTime) {
+        const QByteArray text = raw.toByteArray();
+        const QDateTime dt = SqliteCursor::parseStoredDate(text.constData(), int(text.size()));
+        return dt.isValid() ? QVariant(dt) : QVariant(QString::fromUtf8(text));
+    }
+    return raw;
 }
 
 QVariant Dataset::fieldValue(int index) const {
-    const Row* row = calcRow_ ? calcRow_ : isEditing() ? &editBuffer_ : currentRecord();
-    if (!row || index >= int(row->values.size()))
+    if (index >= int(width_))
         return {};
-    return row->values[size_t(index)];
+    if (calcCells_)
+        return cooked(index, calcCells_[index]);
+    if (isEditing())
+        return cooked(index, editBuffer_.values[size_t(index)]);
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return {};
+    return cooked(index, rowCells(current_)[index]);
 }
 
 QVariant Dataset::fieldOldValue(int index) const {
-    if (state_ == State::Insert)
+    if (state_ == State::Insert || index >= int(width_) || current_ < 0 || current_ >= int(rows_.size()))
         return {};
-    const Row* row = currentRecord();
-    if (!row || index >= int(row->values.size()))
-        return {};
-    if (row->status != UpdateStatus::Unmodified && !row->original.empty())
-        return row->original[size_t(index)];
-    return row->values[size_t(index)];
+    const RowRef& ref = rows_[size_t(current_)];
+    if (ref.own && ref.own->status != UpdateStatus::Unmodified && !ref.own->original.empty())
+        return cooked(index, ref.own->original[size_t(index)]);
+    return cooked(index, rowCells(current_)[index]);
 }
 
 bool Dataset::fieldModified(int index) const {
@@ -218,8 +250,8 @@ bool Dataset::fieldModified(int index) const {
 
 void Dataset::setFieldValue(int index, const QVariant& value) {
     Field& f = *fields_[size_t(index)];
-    if (calcRow_ && f.isCalculated()) {
-        calcRow_->values[size_t(index)] = value;
+    if (calcCells_ && f.isCalculated()) {
+        calcCells_[index] = value;
         return;
     }
     if (!isEditing())
@@ -230,25 +262,25 @@ void Dataset::setFieldValue(int index, const QVariant& value) {
     if (f.dataType() == FieldType::Blob)
         blobModified_[size_t(index)] = true;
     if (!f.isCalculated())
-        calculate(editBuffer_);
+        calculate(editBuffer_.values.data());
     if (state_ == State::Edit)
         emit rowChanged(current_);
 }
 
-void Dataset::calculate(Row& row) {
+void Dataset::calculate(QVariant* cells) {
     if (!onCalcFields || calculatedDefs_.empty())
         return;
     for (const auto& f : fields_)
         if (f->isCalculated())
-            row.values[size_t(f->index())] = QVariant();
-    calcRow_ = &row;
+            cells[f->index()] = QVariant();
+    calcCells_ = cells;
     try {
         onCalcFields(*this);
     } catch (...) {
-        calcRow_ = nullptr;
+        calcCells_ = nullptr;
         throw;
     }
-    calcRow_ = nullptr;
+    calcCells_ = nullptr;
 }
 
 // ---- fetching ----
@@ -256,12 +288,14 @@ void Dataset::calculate(Row& row) {
 int Dataset::fetchMore(int batch) {
     if (!cursor_)
         return 0;
-    std::vector<std::vector<QVariant>> fetched;
-    fetched.reserve(size_t(batch));
+    if (!typesResolved_) // the first batch decides the types of untyped columns: read it before the fields
+        width_ = cursor_->columns().size() + calculatedDefs_.size();
+    const size_t firstCell = cells_.size();
     bool more = true;
     try {
-        more = cursor_->fetch(batch, fetched);
+        more = cursor_->fetch(batch, cells_, int(width_));
     } catch (...) {
+        cells_.resize(firstCell);
         cursor_.reset();
         throw;
     }
@@ -270,13 +304,9 @@ int Dataset::fetchMore(int batch) {
         buildFields();
     }
     const int first = int(rows_.size());
-    const size_t width = fields_.size();
-    for (auto& values : fetched) {
-        auto row = std::make_shared<Row>();
-        row->values = std::move(values);
-        row->values.resize(width);
-        calculate(*row);
-        rows_.push_back(std::move(row));
+    for (size_t cell = firstCell; cell < cells_.size(); cell += width_) {
+        rows_.push_back(RowRef{cell, nullptr});
+        calculate(cells_.data() + cell);
     }
     if (!more)
         cursor_.reset();
@@ -292,10 +322,11 @@ void Dataset::fetchAll() {
 }
 
 QVariant Dataset::valueAt(int row, int column) const {
-    if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= int(fields_.size()))
+    if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= int(width_))
         return {};
-    const Row& r = (state_ == State::Edit && row == current_) ? editBuffer_ : *rows_[size_t(row)];
-    return column < int(r.values.size()) ? r.values[size_t(column)] : QVariant();
+    if (state_ == State::Edit && row == current_)
+        return cooked(column, editBuffer_.values[size_t(column)]);
+    return cooked(column, rowCells(row)[column]);
 }
 
 QString Dataset::displayTextAt(int row, int column) const {
@@ -411,7 +442,7 @@ bool Dataset::locate(const QString& fieldName, const QVariant& value) {
     for (int row = 0;; ++row) {
         if (row >= int(rows_.size()) && fetchMore(firstBatch) == 0)
             return false;
-        if (sameValue(rows_[size_t(row)]->values[size_t(column)], value))
+        if (sameValue(valueAt(row, column), value))
             return moveTo(row);
     }
 }
@@ -428,10 +459,12 @@ void Dataset::setState(State state) {
 void Dataset::beginEdit(State state, bool atEnd) {
     if (state == State::Insert) {
         editBuffer_ = Row{};
-        editBuffer_.values.assign(fields_.size(), QVariant());
+        editBuffer_.values.assign(width_, QVariant());
         insertAt_ = atEnd || rows_.empty() ? -1 : std::max(current_, 0);
     } else {
-        editBuffer_ = *rows_[size_t(current_)];
+        editBuffer_ = Row{};
+        const QVariant* cells = rowCells(current_);
+        editBuffer_.values.assign(cells, cells + width_);
     }
     blobModified_.assign(fields_.size(), false);
     setState(state);
@@ -445,7 +478,7 @@ void Dataset::append() {
         beforeInsert(*this);
     fetchAll(); // the new row goes after the last one
     beginEdit(State::Insert, true);
-    calculate(editBuffer_);
+    calculate(editBuffer_.values.data());
     if (afterInsert)
         afterInsert(*this);
 }
@@ -457,7 +490,7 @@ void Dataset::insert() {
     if (beforeInsert)
         beforeInsert(*this);
     beginEdit(State::Insert, false);
-    calculate(editBuffer_);
+    calculate(editBuffer_.values.data());
     if (afterInsert)
         afterInsert(*this);
 }
@@ -489,7 +522,7 @@ void Dataset::post() {
         beforePost(*this); // may throw to refuse: state and values stay
     int changedRow = current_;
     if (state_ == State::Edit) {
-        const RowPtr& row = rows_[size_t(current_)];
+        const RowPtr row = ownRow(current_);
         if (!cachedUpdates_ && updateObject_) {
             Row written = *row;
             written.original = row->values;
@@ -505,7 +538,7 @@ void Dataset::post() {
             logChange(row);
         }
         row->values = editBuffer_.values;
-        calculate(*row);
+        calculate(row->values.data());
     } else {
         auto row = std::make_shared<Row>(editBuffer_);
         row->status = UpdateStatus::Unmodified;
@@ -519,10 +552,10 @@ void Dataset::post() {
             logChange(row);
         }
         changedRow = insertAt_ < 0 ? int(rows_.size()) : insertAt_;
-        rows_.insert(rows_.begin() + changedRow, row);
+        rows_.insert(rows_.begin() + changedRow, RowRef{0, row});
         current_ = changedRow;
         bof_ = eof_ = false;
-        calculate(*row);
+        calculate(row->values.data());
     }
     const bool inserted = state_ == State::Insert;
     setState(State::Browse);
@@ -562,7 +595,7 @@ void Dataset::remove() {
         throw DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     if (beforeDelete)
         beforeDelete(*this);
-    RowPtr row = rows_[size_t(current_)];
+    const RowPtr row = ownRow(current_);
     if (!cachedUpdates_ && updateObject_) {
         Row written = *row;
         written.original = row->values;
@@ -620,7 +653,7 @@ void Dataset::sendUpdate(const QStringList& statement, const Row& row) {
             continue;
         const auto& source = old && hasOld ? row.original : row.values;
         p.setDataType(f->dataType() == FieldType::Unknown ? FieldType::Unknown : f->dataType());
-        p.setValue(source[size_t(f->index())]);
+        p.setValue(cooked(f->index(), source[size_t(f->index())]));
     }
     StatementRunner::run(connectedSession(), text, params, false);
 }
@@ -668,14 +701,16 @@ void Dataset::cancelUpdates() {
         const RowPtr& row = *it;
         switch (row->status) {
         case UpdateStatus::Inserted:
-            rows_.erase(std::remove(rows_.begin(), rows_.end(), row), rows_.end());
+            rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
+                                       [&row](const RowRef& ref) { return ref.own == row; }),
+                        rows_.end());
             break;
         case UpdateStatus::Modified:
             row->values = row->original;
             break;
         case UpdateStatus::Deleted:
             row->values = row->original;
-            rows_.insert(rows_.begin() + std::min(row->deletedAt, int(rows_.size())), row);
+            rows_.insert(rows_.begin() + std::min(row->deletedAt, int(rows_.size())), RowRef{0, row});
             break;
         case UpdateStatus::Unmodified:
             break;
@@ -683,7 +718,7 @@ void Dataset::cancelUpdates() {
         row->status = UpdateStatus::Unmodified;
         row->original.clear();
         row->deletedAt = -1;
-        calculate(*row);
+        calculate(row->values.data());
     }
     log_.clear();
     if (current_ >= int(rows_.size()))

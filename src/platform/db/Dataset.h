@@ -47,7 +47,10 @@ public:
     // Opening
     void open();
     void close();
-    void reopen() { close(); open(); }
+    void reopen() {
+        close();
+        open();
+    }
     bool isOpen() const { return state_ != State::Inactive; }
     void setActive(bool active) { active ? open() : close(); }
     /// Runs a statement that returns no rows; returns the number of rows it changed.
@@ -121,9 +124,8 @@ public:
     bool updatesPending() const { return !log_.empty(); }
 
     // Events: one handler each
-    Event beforeOpen, afterOpen, beforeClose, afterClose, afterScroll, beforeInsert, afterInsert,
-        beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel, beforeDelete,
-        afterDelete, onCalcFields;
+    Event beforeOpen, afterOpen, beforeClose, afterClose, afterScroll, beforeInsert, afterInsert, beforeEdit,
+        afterEdit, beforePost, afterPost, beforeCancel, afterCancel, beforeDelete, afterDelete, onCalcFields;
 
 signals:
     /// Rows were replaced wholesale (open, close, cancelUpdates, a re-query).
@@ -140,6 +142,8 @@ signals:
 private:
     friend class Field;
     enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+    // A row changed, inserted or deleted under this dataset keeps its own values; rows as fetched
+    // live in one flat cell store, so that reading a large result allocates little per row.
     struct Row {
         std::vector<QVariant> values;
         std::vector<QVariant> original; // database values, kept while a change is logged
@@ -147,16 +151,26 @@ private:
         int deletedAt = -1; // row index before a logged delete
     };
     using RowPtr = std::shared_ptr<Row>;
+    struct RowRef {
+        size_t firstCell = 0; // in cells_, when own is empty
+        RowPtr own;
+    };
 
     QVariant fieldValue(int index) const;
     QVariant fieldOldValue(int index) const;
     void setFieldValue(int index, const QVariant& value);
     bool fieldModified(int index) const;
-    const Row* currentRecord() const;
+    /// The cells of a row: its own values or its place in the cell store.
+    const QVariant* rowCells(int row) const;
+    QVariant* rowCells(int row);
+    /// The row's own values, made from the cell store on first change.
+    const RowPtr& ownRow(int row);
+    /// A stored cell as the field gives it (stored date text becomes a date-time).
+    QVariant cooked(int column, const QVariant& raw) const;
 
     Session& connectedSession();
     void buildFields();
-    void calculate(Row& row);
+    void calculate(QVariant* cells);
     void beginEdit(State state, bool atEnd);
     void setState(State state);
     void scrolled();
@@ -171,7 +185,9 @@ private:
     std::vector<std::pair<QString, FieldType>> calculatedDefs_;
     Session* session_ = nullptr;
     std::unique_ptr<RowCursor> cursor_;
-    std::vector<RowPtr> rows_;
+    std::vector<QVariant> cells_;
+    size_t width_ = 0;
+    std::vector<RowRef> rows_;
     int current_ = -1;
     bool eof_ = true;
     bool bof_ = true;
@@ -179,7 +195,7 @@ private:
     Row editBuffer_;
     int insertAt_ = -1; // where a posted insert goes; -1 at the end
     std::vector<bool> blobModified_;
-    Row* calcRow_ = nullptr;   // row being filled by onCalcFields
+    QVariant* calcCells_ = nullptr; // row being filled by onCalcFields
     bool typesResolved_ = false;
     bool cachedUpdates_ = false;
     UpdateSql* updateObject_ = nullptr;

@@ -65,11 +65,11 @@ Decimal roundTo(Decimal d, int decimals) {
 // One section of a mask, read once.
 struct Section {
     QString prefix, suffix;
-    int minInt = 0;     // '0' before the point
-    int minDec = 0;     // '0' after the point
-    int maxDec = 0;     // '0' and '#' after the point
+    int minInt = 0; // '0' before the point
+    int minDec = 0; // '0' after the point
+    int maxDec = 0; // '0' and '#' after the point
     bool thousands = false;
-    bool any = false;   // the section has digit placeholders
+    bool any = false; // the section has digit placeholders
 };
 
 Section readSection(const QString& mask) {

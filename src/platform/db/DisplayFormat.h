@@ -22,8 +22,12 @@ QString formatNumber(const QString& mask, double value, const QLocale& locale = 
 QString formatDateTime(const QString& mask, const QDateTime& value);
 
 /// The short date format of the module and its date-time form.
-inline const char* shortDateFormat() { return "dd/mm/yyyy"; }
-inline const char* dateTimeFormat() { return "dd/mm/yyyy hh:nn:ss"; }
+inline const char* shortDateFormat() {
+    return "dd/mm/yyyy";
+}
+inline const char* dateTimeFormat() {
+    return "dd/mm/yyyy hh:nn:ss";
+}
 
 /// Day number of a date-time: days since 1899-12-30, the time as a fraction of a day.
 double toDayNumber(const QDateTime& value);

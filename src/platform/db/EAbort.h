@@ -12,6 +12,8 @@ public:
 };
 
 /// Abandons the operation in progress silently.
-[[noreturn]] inline void Abort() { throw EAbort(); }
+[[noreturn]] inline void Abort() {
+    throw EAbort();
+}
 
 } // namespace db

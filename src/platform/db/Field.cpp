@@ -137,7 +137,8 @@ QString Field::textOf(const QVariant& value) {
         return formatNumber(QString(), value.toDouble());
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        return formatDateTime(QLatin1String(dt.time() == QTime(0, 0) ? shortDateFormat() : dateTimeFormat()), dt);
+        return formatDateTime(QLatin1String(dt.time() == QTime(0, 0) ? shortDateFormat() : dateTimeFormat()),
+                              dt);
     }
     case QMetaType::QByteArray:
         return QString::fromUtf8(value.toByteArray());

@@ -2,10 +2,10 @@
 
 #include "DatabaseError.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QDateTime>
 
 namespace db {
 
@@ -37,7 +37,7 @@ FieldType QtSqlCursor::typeOfMeta(int metaType) {
     }
 }
 
-bool QtSqlCursor::fetch(int maxRows, std::vector<std::vector<QVariant>>& out) {
+bool QtSqlCursor::fetch(int maxRows, std::vector<QVariant>& cells, int stride) {
     if (done_)
         return false;
     const int n = int(columns_.size());
@@ -48,14 +48,14 @@ bool QtSqlCursor::fetch(int maxRows, std::vector<std::vector<QVariant>>& out) {
                 throw DatabaseError(query_.lastError().databaseText());
             break;
         }
-        std::vector<QVariant> row(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c) {
             QVariant v = query_.value(c);
             if (v.typeId() == QMetaType::QDate)
                 v = QDateTime(v.toDate(), QTime(0, 0));
-            row[size_t(c)] = v.isNull() ? QVariant() : v;
+            cells.push_back(v.isNull() ? QVariant() : v);
         }
-        out.push_back(std::move(row));
+        for (int c = n; c < stride; ++c)
+            cells.emplace_back();
     }
     return !done_;
 }

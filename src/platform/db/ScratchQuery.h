@@ -7,8 +7,7 @@ namespace db {
 
 class ScratchQuery : public Dataset {
 public:
-    explicit ScratchQuery(const QString& alias = QStringLiteral("Data_Base"), const QStringList& lines = {})
-    {
+    explicit ScratchQuery(const QString& alias = QStringLiteral("Data_Base"), const QStringList& lines = {}) {
         setDatabaseName(alias);
         if (!lines.isEmpty())
             setSql(lines);

@@ -98,12 +98,10 @@ QVariant SqliteCursor::read(int column) {
                                      sqlite3_column_bytes(stmt_, column));
         break;
     case FieldType::DateTime:
-        if (storage == SQLITE_TEXT) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-            const QDateTime dt = parseStoredDate(text, sqlite3_column_bytes(stmt_, column));
-            if (dt.isValid())
-                return dt;
-        }
+        // Kept as stored text: building a local QDateTime per cell would dominate a full scan.
+        if (storage == SQLITE_TEXT)
+            return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                              sqlite3_column_bytes(stmt_, column));
         break;
     default:
         break;
@@ -125,14 +123,15 @@ QVariant SqliteCursor::read(int column) {
 
 // Columns without a declared type (expressions) take the kind of their first non-null value in
 // the first batch; text that is a stored date makes a date column.
-void SqliteCursor::decideOpenTypes(std::vector<std::vector<QVariant>>& out, size_t firstRow) {
+void SqliteCursor::decideOpenTypes(std::vector<QVariant>& cells, size_t firstCell, int stride) {
     typesDecided_ = true;
+    const size_t step = size_t(stride);
     for (size_t c = 0; c < columns_.size(); ++c) {
         if (columns_[c].type != FieldType::Unknown)
             continue;
         FieldType type = FieldType::Unknown;
-        for (size_t r = firstRow; r < out.size() && type == FieldType::Unknown; ++r) {
-            const QVariant& v = out[r][c];
+        for (size_t i = firstCell + c; i < cells.size() && type == FieldType::Unknown; i += step) {
+            const QVariant& v = cells[i];
             switch (v.typeId()) {
             case QMetaType::LongLong:
                 type = FieldType::Integer;
@@ -145,7 +144,7 @@ void SqliteCursor::decideOpenTypes(std::vector<std::vector<QVariant>>& out, size
                 break;
             case QMetaType::QString: {
                 const QByteArray utf8 = v.toString().toUtf8();
-                type = parseStoredDate(utf8.constData(), int(utf8.size())).isValid() && utf8.size() == 19
+                type = utf8.size() == 19 && parseStoredDate(utf8.constData(), 19).isValid()
                            ? FieldType::DateTime
                            : FieldType::String;
                 break;
@@ -157,22 +156,16 @@ void SqliteCursor::decideOpenTypes(std::vector<std::vector<QVariant>>& out, size
         columns_[c].type = type;
         if (type != FieldType::DateTime)
             continue;
-        for (size_t r = firstRow; r < out.size(); ++r) {
-            QVariant& v = out[r][c];
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray utf8 = v.toString().toUtf8();
-                const QDateTime dt = parseStoredDate(utf8.constData(), int(utf8.size()));
-                if (dt.isValid())
-                    v = dt;
-            }
-        }
+        for (size_t i = firstCell + c; i < cells.size(); i += step)
+            if (cells[i].typeId() == QMetaType::QString)
+                cells[i] = cells[i].toString().toUtf8();
     }
 }
 
-bool SqliteCursor::fetch(int maxRows, std::vector<std::vector<QVariant>>& out) {
+bool SqliteCursor::fetch(int maxRows, std::vector<QVariant>& cells, int stride) {
     if (done_)
         return false;
-    const size_t firstRow = out.size();
+    const size_t firstCell = cells.size();
     const int n = int(columns_.size());
     for (int count = 0; count < maxRows; ++count) {
         const int rc = sqlite3_step(stmt_);
@@ -184,13 +177,13 @@ bool SqliteCursor::fetch(int maxRows, std::vector<std::vector<QVariant>>& out) {
             done_ = true;
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_))), rc);
         }
-        std::vector<QVariant> row(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c)
-            row[size_t(c)] = read(c);
-        out.push_back(std::move(row));
+            cells.push_back(read(c));
+        for (int c = n; c < stride; ++c)
+            cells.emplace_back();
     }
     if (!typesDecided_)
-        decideOpenTypes(out, firstRow);
+        decideOpenTypes(cells, firstCell, stride);
     return !done_;
 }
 

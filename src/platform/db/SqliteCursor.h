@@ -16,7 +16,7 @@ public:
     SqliteCursor& operator=(const SqliteCursor&) = delete;
 
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
-    bool fetch(int maxRows, std::vector<std::vector<QVariant>>& out) override;
+    bool fetch(int maxRows, std::vector<QVariant>& cells, int stride) override;
 
     /// Field type of a declared column type ("VARCHAR2(40)", "NUMBER(12,2)", "DATE", ...).
     static FieldType typeOfDeclared(const QString& declared);
@@ -25,7 +25,7 @@ public:
 
 private:
     QVariant read(int column);
-    void decideOpenTypes(std::vector<std::vector<QVariant>>& out, size_t firstRow);
+    void decideOpenTypes(std::vector<QVariant>& cells, size_t firstCell, int stride);
 
     sqlite3_stmt* stmt_;
     std::vector<ColumnInfo> columns_;

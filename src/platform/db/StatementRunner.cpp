@@ -107,8 +107,7 @@ StatementRunner::Result runSqlite(Session& session, const QString& text, const P
     return result;
 }
 
-StatementRunner::Result runQtSql(Session& session, const QString& text, const Params& params,
-                                 bool wantRows) {
+StatementRunner::Result runQtSql(Session& session, const QString& text, const Params& params, bool wantRows) {
     QSqlQuery query(session.connection());
     query.setForwardOnly(true);
     if (!query.prepare(text))

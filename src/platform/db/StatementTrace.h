@@ -14,8 +14,8 @@ namespace db {
 struct TraceEntry {
     enum class Kind { Statement, StartTransaction, Commit, Rollback };
     Kind kind = Kind::Statement;
-    QString text;                              // the statement as written by the caller, masked
-    QList<QPair<QString, QVariant>> params;    // parameter names and values, masked
+    QString text;                           // the statement as written by the caller, masked
+    QList<QPair<QString, QVariant>> params; // parameter names and values, masked
 };
 
 class StatementTrace {

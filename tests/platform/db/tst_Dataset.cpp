@@ -76,7 +76,8 @@ private slots:
 
 void tst_Dataset::repeatedParameterTakesOneValue() {
     SqliteFixture fx(itemSchema);
-    db::ScratchQuery q("Data_Base", {"select count(*) N from ITEM", " where CODIGO = :cod or CODIGO = :COD + 1"});
+    db::ScratchQuery q("Data_Base",
+                       {"select count(*) N from ITEM", " where CODIGO = :cod or CODIGO = :COD + 1"});
     QCOMPARE(q.params().count(), 1);
     q.paramByName("Cod").setAsFloat(1);
     q.open();
@@ -397,8 +398,8 @@ void tst_Dataset::displayFormats() {
 
 void tst_Dataset::fetchesLazily() {
     SqliteFixture fx;
-    sqlite3_create_function(fx.session->sqliteHandle(), "counted", 1, SQLITE_UTF8, nullptr, countCall, nullptr,
-                            nullptr);
+    sqlite3_create_function(fx.session->sqliteHandle(), "counted", 1, SQLITE_UTF8, nullptr, countCall,
+                            nullptr, nullptr);
     calls = 0;
     db::ScratchQuery q("Data_Base", {"with recursive C(X) as (select 1 union all select X + 1 from C",
                                      " where X < 10000000)", "select counted(X) X from C"});

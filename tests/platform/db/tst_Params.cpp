@@ -63,7 +63,8 @@ void tst_Params::boundValueFollowsType_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("bound");
     QTest::newRow("float from text") << int(db::FieldType::Float) << QVariant("2.5") << QVariant(2.5);
-    QTest::newRow("integer from double") << int(db::FieldType::Integer) << QVariant(3.0) << QVariant(qint64(3));
+    QTest::newRow("integer from double")
+        << int(db::FieldType::Integer) << QVariant(3.0) << QVariant(qint64(3));
     QTest::newRow("string from number") << int(db::FieldType::String) << QVariant(15.0) << QVariant("15");
     QTest::newRow("null stays null") << int(db::FieldType::Float) << QVariant() << QVariant();
 }

@@ -51,7 +51,9 @@ void tst_Session::ownConnectionRunsAfterConnect() {
     int runs = 0;
     session.afterConnect = [&runs](db::Session& s) {
         ++runs;
-        db::ScratchQuery q("own_base", {"create table if not exists EMP (CODIGO number)",});
+        db::ScratchQuery q("own_base", {
+                                           "create table if not exists EMP (CODIGO number)",
+                                       });
         q.execSql();
         q.setSql({"insert into EMP values (:empresa)"});
         q.paramByName("empresa").setAsFloat(s.paramValue("DEFAULT COMPANY").toDouble());

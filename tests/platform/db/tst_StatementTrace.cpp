@@ -23,8 +23,10 @@ void tst_StatementTrace::masksRolePassword_data() {
                           << "SET ROLE TORVA_USER IDENTIFIED BY ********";
     QTest::newRow("lower case, semicolon") << "set role r identified  by s3cr3t;"
                                            << "set role r identified  by ********;";
-    QTest::newRow("quoted") << "SET ROLE R IDENTIFIED BY \"a b\" X" << "SET ROLE R IDENTIFIED BY ******** X";
-    QTest::newRow("nothing secret") << "select 1 from dual" << "select 1 from dual";
+    QTest::newRow("quoted") << "SET ROLE R IDENTIFIED BY \"a b\" X"
+                            << "SET ROLE R IDENTIFIED BY ******** X";
+    QTest::newRow("nothing secret") << "select 1 from dual"
+                                    << "select 1 from dual";
 }
 
 void tst_StatementTrace::masksRolePassword() {
