@@ -353,7 +353,6 @@ private:
     int warehouseOf(int company) const { return company == 1 ? 1 : (company == 2 ? 3 : 4); }
 
     void buildRequisitions() {
-        exec(db_, dropItemTriggerStatements().join(';'));
         Inserter header(db_, "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
                              "AUTORIZANTE, RETIRANTE, ATENDIDA, DOCUMENTO, TIPO_REQUISICAO, USO_INTERNO, "
                              "CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, DATA_ALTERACAO, USUARIO_ALTERACAO, "
@@ -412,12 +411,12 @@ private:
             const int warehouse = warehouseOf(company);
             const QVector<int>& candidates = stockedIn.value(warehouse);
             const int count = 1 + (random_.chance(45) ? 1 : 0) + (random_.chance(15) ? 1 : 0);
-            int previous = -1;
+            int chosen[3] = {-1, -1, -1};
             for (int k = 0; k < count; ++k) {
-                int index = random_.pick(candidates);
-                if (index == previous)
-                    continue;
-                previous = index;
+                const int index = random_.pick(candidates);
+                if (index == chosen[0] || index == chosen[1])
+                    continue; // one item per material
+                chosen[k] = index;
                 const Material& m = materials_[index];
                 const bool inAltUnit = !m.altUnit.isEmpty() && random_.chance(25);
                 const double typed = 1 + random_.below(inAltUnit ? 3 : 12);
@@ -435,15 +434,6 @@ private:
                 reservation.num(1 + random_.below(20)).text(date).row();
             }
         }
-        // The stock the items took, as the triggers would have written it, then the triggers again.
-        exec(db_, QStringLiteral(
-                      "INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA, "
-                      "QUANTIDADE, ORIGEM, ANO_REQUISICAO, NUMERO_REQUISICAO) SELECT CODIGO_MATERIAL, "
-                      "CODIGO_ALMOXARIFADO, DATA_ATENDIMENTO, -QUANTIDADE_RETIRADA, 'REQ', ANO_REQUISICAO, "
-                      "NUMERO_REQUISICAO FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO >= %1")
-                      .arg(kFirstRequisitionNumber));
-        for (const QString& statement : itemTriggerStatements())
-            exec(db_, statement);
     }
 
     // Opening balances cover what the requisitions took plus a stock that lasts; some receipts later on.
@@ -496,10 +486,15 @@ void createDemoDatabase(const QString& path, int requisitions) {
         exec(db, QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"));
         createSchema(db);
         loadFixture(db);
+        exec(db, QStringLiteral("PRAGMA cache_size = -262144")); // random-order index inserts stay in memory
         exec(db, QStringLiteral("BEGIN"));
+        for (const QString& statement : bulkLoadDropStatements())
+            exec(db, statement);
         DemoBuilder(db, requisitions).build();
+        createSchema(db); // triggers and indexes back
         exec(db, QStringLiteral("COMMIT"));
-        exec(db, QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; ANALYZE"));
+        exec(db, QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; "
+                                "PRAGMA analysis_limit = 1000; ANALYZE"));
     } catch (...) {
         sqlite3_close(db);
         QFile::remove(path);

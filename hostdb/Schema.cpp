@@ -92,15 +92,13 @@ const QStringList kTables = {
     "CREATE TABLE IF NOT EXISTS TORVA_MAT__ESTOQUE (CODIGO_MATERIAL NUMBER, CODIGO_ALMOXARIFADO NUMBER, ATIVO "
     "NUMBER(1), ID_ENDERECO_ALMOXARIFADO NUMBER, PRIMARY KEY (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO))",
     "CREATE INDEX IF NOT EXISTS TORVA_MAT__ESTOQUE_ALMOXARIFADO ON TORVA_MAT__ESTOQUE (CODIGO_ALMOXARIFADO)",
-    // Stock ledger: signed quantities (entries positive, issues negative); ORIGEM 'INI' opening balance,
-    // 'ENT' receipt, 'REQ' requisition item (keyed by the item, kept in step by triggers).
+    // Stock ledger of everything but requisitions: signed quantities with their unit cost; ORIGEM 'INI' opening
+    // balance, 'ENT' receipt, 'AJU' inventory adjustment. Requisition items are issues in their own right: the
+    // physical balance is this ledger less the items' withdrawn quantities.
     "CREATE TABLE IF NOT EXISTS TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL NUMBER, CODIGO_ALMOXARIFADO NUMBER, "
-    "DATA DATE, QUANTIDADE NUMBER(15,3), VALOR_UNITARIO NUMBER(15,4), ORIGEM VARCHAR2(3), ANO_REQUISICAO NUMBER, "
-    "NUMERO_REQUISICAO NUMBER)",
+    "DATA DATE, QUANTIDADE NUMBER(15,3), VALOR_UNITARIO NUMBER(15,4), ORIGEM VARCHAR2(3))",
     "CREATE INDEX IF NOT EXISTS TORVA_MAT__MOVIMENTO_ESTOQUE_SALDO ON TORVA_MAT__MOVIMENTO_ESTOQUE "
     "(CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA)",
-    "CREATE INDEX IF NOT EXISTS TORVA_MAT__MOVIMENTO_ESTOQUE_REQ ON TORVA_MAT__MOVIMENTO_ESTOQUE "
-    "(ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_MATERIAL)",
     "CREATE TABLE IF NOT EXISTS TORVA_MAT__REQUISICAO_RESERVADO (ANO_REQUISICAO NUMBER, NUMERO_REQUISICAO NUMBER, "
     "CODIGO_MATERIAL NUMBER, CODIGO_ALMOXARIFADO NUMBER, QUANTIDADE NUMBER(15,3), DATA DATE)",
     "CREATE INDEX IF NOT EXISTS TORVA_MAT__REQUISICAO_RESERVADO_MAT ON TORVA_MAT__REQUISICAO_RESERVADO "
@@ -140,6 +138,9 @@ const QStringList kTables = {
     "NUMERO_ORDEM_SERVICO NUMBER, SEQUENCIAL_MATERIAL NUMBER, CODIGO_CTE NUMBER, ORIGEM VARCHAR2(10), "
     "VALOR_UNITARIO NUMBER(15,4), CODIGO_LOCAL NUMBER, REQUISICAO_VALOR NUMBER(15,2), "
     "PRIMARY KEY (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_MATERIAL))",
+    // Issues per material and warehouse, for the stock balance and the consumption.
+    "CREATE INDEX IF NOT EXISTS TORVA_MAT__ITEM_REQUISICAO_ESTOQUE ON TORVA_MAT__ITEM_REQUISICAO "
+    "(CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA_ATENDIMENTO)",
 
     // TORVA_VEN: sales products; a product unit of a material holds QUANTIDADE_CAIXA stock units.
     "CREATE TABLE IF NOT EXISTS TORVA_VEN__PRODUTO (CODIGO_PRODUTO NUMBER PRIMARY KEY, CODIGO_MATERIAL NUMBER, "
@@ -191,17 +192,6 @@ const QStringList kViews = {
     "SELECT RAISE(ABORT, 'ORA-20900: CTB_ONLINE - Contabilização on-line recusou a operação. "               \
     "Verifique as inconsistências contábeis.'); "
 
-// Issue row of the ledger for a stored item.
-#define LEDGER_INSERT                                                                                          \
-    "INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA, QUANTIDADE, ORIGEM, " \
-    "ANO_REQUISICAO, NUMERO_REQUISICAO) VALUES (NEW.CODIGO_MATERIAL, NEW.CODIGO_ALMOXARIFADO, "                \
-    "IFNULL(NEW.DATA_ATENDIMENTO, ORA_SYSDATE()), -IFNULL(NEW.QUANTIDADE_RETIRADA, 0), 'REQ', "                 \
-    "NEW.ANO_REQUISICAO, NEW.NUMERO_REQUISICAO); "
-
-#define LEDGER_DELETE                                                                                          \
-    "DELETE FROM TORVA_MAT__MOVIMENTO_ESTOQUE WHERE ORIGEM = 'REQ' AND ANO_REQUISICAO = OLD.ANO_REQUISICAO "   \
-    "AND NUMERO_REQUISICAO = OLD.NUMERO_REQUISICAO AND CODIGO_MATERIAL = OLD.CODIGO_MATERIAL; "
-
 const QStringList kItemTriggers = {
     // Online accounting: remember the inconsistency in the session (the RAISE rolls the statement back),
     // then refuse.
@@ -211,25 +201,17 @@ const QStringList kItemTriggers = {
     "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_U BEFORE UPDATE ON TORVA_MAT__ITEM_REQUISICAO "
     "WHEN " CTB_CLOSED("NEW") " BEGIN SELECT HOSTDB_CTB_PENDENTE(NEW.ANO_REQUISICAO, NEW.NUMERO_REQUISICAO, "
     "NEW.CODIGO_MATERIAL, NEW.CODIGO_EMPENHO); " CTB_RAISE "END",
-    // Stock moves with the item: insert issues, update re-issues, delete gives back.
-    "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_EST_I AFTER INSERT ON TORVA_MAT__ITEM_REQUISICAO "
-    "BEGIN " LEDGER_INSERT "END",
-    "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_EST_U AFTER UPDATE ON TORVA_MAT__ITEM_REQUISICAO "
-    "BEGIN " LEDGER_DELETE LEDGER_INSERT "END",
-    "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_EST_D AFTER DELETE ON TORVA_MAT__ITEM_REQUISICAO "
-    "BEGIN " LEDGER_DELETE "END",
 };
 
-const QStringList kDropItemTriggers = {
+const QStringList kBulkLoadDrops = {
     "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_I",
     "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_U",
-    "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_EST_I",
-    "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_EST_U",
-    "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_EST_D",
+    "DROP INDEX IF EXISTS TORVA_MAT__REQUISICAO_EMPRESA",
+    "DROP INDEX IF EXISTS TORVA_MAT__ITEM_REQUISICAO_ESTOQUE",
 };
 
 const QStringList kHeaderTriggers = {
-    // A deleted header takes its items (and so their stock) and its reservations with it.
+    // A deleted header takes its items (so their stock returns) and its reservations with it.
     "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_REQUISICAO_D AFTER DELETE ON TORVA_MAT__REQUISICAO BEGIN "
     "DELETE FROM TORVA_MAT__ITEM_REQUISICAO WHERE ANO_REQUISICAO = OLD.ANO_REQUISICAO AND NUMERO_REQUISICAO = "
     "OLD.NUMERO_REQUISICAO; DELETE FROM TORVA_MAT__REQUISICAO_RESERVADO WHERE ANO_REQUISICAO = OLD.ANO_REQUISICAO "
@@ -243,9 +225,7 @@ const QStringList& schemaStatements() {
     return all;
 }
 
-const QStringList& itemTriggerStatements() { return kItemTriggers; }
-
-const QStringList& dropItemTriggerStatements() { return kDropItemTriggers; }
+const QStringList& bulkLoadDropStatements() { return kBulkLoadDrops; }
 
 void exec(sqlite3* db, const QString& sql) {
     char* error = nullptr;

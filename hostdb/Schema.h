@@ -10,12 +10,9 @@ namespace hostdb {
 /// Every CREATE statement of the host database, in dependency order; each is idempotent.
 const QStringList& schemaStatements();
 
-/// Triggers that move stock and check online accounting when requisition items change.
-/// Kept apart so bulk loads can drop them and replay their effect in one statement.
-const QStringList& itemTriggerStatements();
-
-/// Drops the item triggers (bulk loading only; recreate with itemTriggerStatements()).
-const QStringList& dropItemTriggerStatements();
+/// Drops the online accounting triggers and the largest secondary indexes, for bulk loads of consistent data;
+/// createSchema() puts them back (the indexes are then built in one pass).
+const QStringList& bulkLoadDropStatements();
 
 /// Creates whatever of the schema is missing. Throws std::runtime_error on failure.
 void createSchema(sqlite3* db);

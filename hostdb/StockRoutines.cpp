@@ -17,6 +17,15 @@ struct SqlRoutine {
 // Movements up to the end of the given day (a null date means today on the server clock).
 #define UNTIL_DAY(ARG) "DATA < date(IFNULL(" ARG ", ORA_SYSDATE()), '+1 day')"
 
+// Physical balance of material ?1 in warehouse ?2 at the end of day ARG: ledger less requisition items (an item
+// without a date counts from the start).
+#define PHYSICAL_BALANCE(ARG)                                                                                   \
+    "(SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__MOVIMENTO_ESTOQUE"                                    \
+    " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2 AND " UNTIL_DAY(ARG) ")"                          \
+    " - (SELECT IFNULL(SUM(QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO"                          \
+    " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"                                                 \
+    " AND IFNULL(DATA_ATENDIMENTO, '') < date(IFNULL(" ARG ", ORA_SYSDATE()), '+1 day'))"
+
 const SqlRoutine kRoutines[] = {
     // TORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material, quantity, unit): the quantity in the
     // material's stock unit, through its own unit (1), a product unit (box quantity) or an equivalent unit
@@ -30,13 +39,11 @@ const SqlRoutine kRoutines[] = {
      " AND CODIGO_UNIDADE_MEDIDA = ?3) ORDER BY ORDEM LIMIT 1"},
     // TORVA_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(material, warehouse, date): physical balance at the end of that day.
     {"TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO", 3,
-     "SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__MOVIMENTO_ESTOQUE"
-     " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2 AND " UNTIL_DAY("?3")},
+     "SELECT " PHYSICAL_BALANCE("?3")},
     // TORVA_MAT.PKG_REQUISICAO_RESERVADO.SALDO_DISPONIVEL(material, warehouse, date [, year, number]): physical
     // balance minus the reservations, leaving out the given requisition's own reservations.
     {"TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL", 3,
-     "SELECT (SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__MOVIMENTO_ESTOQUE"
-     " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2 AND " UNTIL_DAY("?3") ")"
+     "SELECT " PHYSICAL_BALANCE("?3")
      " - (SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__REQUISICAO_RESERVADO"
      " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"
      " AND (?4 IS NULL OR NOT (ANO_REQUISICAO = ?4 AND NUMERO_REQUISICAO = ?5)))"},
@@ -51,9 +58,9 @@ const SqlRoutine kRoutines[] = {
      " AND (IFNULL(?3, 0) = 0 OR A.CODIGO_EMPRESA = ?3) AND M." UNTIL_DAY("?2")},
     // TORVA_MAT.CONSUMO_MEDIO(material, date): weekly average issued over the 12 weeks ending that day.
     {"TORVA_MAT__CONSUMO_MEDIO", 2,
-     "SELECT ROUND(IFNULL(-SUM(QUANTIDADE), 0) / 12.0, 3) FROM TORVA_MAT__MOVIMENTO_ESTOQUE"
-     " WHERE CODIGO_MATERIAL = ?1 AND ORIGEM = 'REQ' AND " UNTIL_DAY("?2")
-     " AND DATA >= date(IFNULL(?2, ORA_SYSDATE()), '-83 days')"},
+     "SELECT ROUND(IFNULL(SUM(QUANTIDADE_RETIRADA), 0) / 12.0, 3) FROM TORVA_MAT__ITEM_REQUISICAO"
+     " WHERE CODIGO_MATERIAL = ?1 AND DATA_ATENDIMENTO < date(IFNULL(?2, ORA_SYSDATE()), '+1 day')"
+     " AND DATA_ATENDIMENTO >= date(IFNULL(?2, ORA_SYSDATE()), '-83 days')"},
     // TORVA_MAT.PERMITE_ESTOQUE_NEGATIVO(material): the material's flag (1 allows issuing beyond the balance).
     {"TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO", 1,
      "SELECT IFNULL((SELECT PERMITE_ESTOQUE_NEGATIVO FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1), 0)"},
