@@ -21,9 +21,12 @@ SpeedButton::SpeedButton(const QString& objectName, const QString& caption, cons
     QFont bold;
     bold.setBold(true);
     setFont(bold);
+    // Navy while enabled; a disabled button keeps the style's greyed text.
     QPalette navyText;
-    navyText.setColor(QPalette::ButtonText, navy);
-    navyText.setColor(QPalette::WindowText, navy);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        navyText.setColor(group, QPalette::ButtonText, navy);
+        navyText.setColor(group, QPalette::WindowText, navy);
+    }
     setPalette(navyText);
     connect(this, &QAbstractButton::clicked, this, &SpeedButton::runOnClick);
 }
