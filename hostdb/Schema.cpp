@@ -12,7 +12,7 @@ namespace {
 const QStringList kTables = {
     // Oracle's one-row table, for statements that keep "FROM DUAL".
     "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1))",
-    "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL)",
+    "INSERT INTO main.DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.DUAL)",
     // Sequences: the dialect's NEXTVAL reads and advances these rows.
     "CREATE TABLE IF NOT EXISTS ORA_SEQUENCES (SEQUENCE_NAME TEXT PRIMARY KEY, LAST_NUMBER INTEGER, "
     "INCREMENT_BY INTEGER)",
