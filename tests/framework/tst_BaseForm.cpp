@@ -197,7 +197,7 @@ private slots:
         auto window = makeWindow(cls);
         int result = -1;
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(w->isActiveWindow());
             w->findChild<QLineEdit*>("DBEdit2")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             result = w->isVisible() ? 1 : 0;
@@ -266,6 +266,27 @@ private slots:
         QCOMPARE(grid->currentRow(), 1);
         QCOMPARE(grid->currentColumn(), expected);
         QCOMPARE(activated.count(), 1); // the key went on to the grid
+    }
+
+    // Enter while a cell is being edited stores the cell and goes on to the next column.
+    void enterInAGridCellEditor_data() { addSingleColumns(); }
+
+    void enterInAGridCellEditor() {
+        QFETCH(QString, cls);
+        auto window = makeWindow(cls);
+        QVERIFY(showActive(window.get()));
+        auto* grid = window->findChild<QTableWidget*>("DBGrid1");
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        grid->editItem(grid->item(0, 0) ? grid->item(0, 0)
+                                        : (grid->setItem(0, 0, new QTableWidgetItem), grid->item(0, 0)));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid);
+        QTest::keyClicks(editor, "12");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(grid->item(0, 0)->text(), QString("12"));
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(QApplication::focusWidget(), grid);
     }
 
     void enterInAMultiLineBox_data() {

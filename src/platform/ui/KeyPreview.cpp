@@ -15,16 +15,21 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler)
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        m_lastPress = nullptr; // the press before it has finished its way
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* receiver = static_cast<QWidget*>(watched);
     if (receiver->window() != m_window)
         return false;
-    // A key the control ignores travels on to its parents; only its first delivery is previewed.
-    QWidget* focus = QApplication::focusWidget();
-    const QWidget* firstReceiver = focus && focus->window() == m_window ? focus : m_window;
-    if (receiver != firstReceiver)
+    // A press the control does not accept travels on to its parents (the focus may have moved
+    // meanwhile, as when a grid closes its cell editor); only its first delivery is previewed.
+    if (event == m_lastPress && (!m_lastReceiver || receiver->isAncestorOf(m_lastReceiver)))
         return false;
+    m_lastPress = event;
+    m_lastReceiver = receiver;
     bool consumed = true;
     guarded([&] { consumed = m_handler(static_cast<QKeyEvent*>(event)); });
     return consumed;

@@ -1,14 +1,15 @@
 #pragma once
-// Key preview for a window: its handler sees each key press meant for the window's focused control
-// (or for the window itself when nothing in it has the focus) before that control does. The handler
+// Key preview for a window: its handler sees each key press meant for a control of the window
+// before that control does. The handler
 // returns true to consume the key. It runs inside the guard; a handler that fails consumes the key.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
 class QKeyEvent;
-class QWidget;
 
 namespace ui {
 
@@ -26,6 +27,8 @@ protected:
 private:
     QWidget* m_window;
     Handler m_handler;
+    const QEvent* m_lastPress = nullptr; // the press being delivered, to tell its propagation apart
+    QPointer<QWidget> m_lastReceiver;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ModalRunner.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -57,8 +59,18 @@ private:
     Qt::WindowModality m_modality;
 };
 
+// Lets the window become the active one, as the real modal loop would, so that keys a hook sends
+// reach its focused control. Bounded: a platform that never activates it leaves it as it is.
+void activate(QWidget* window) {
+    window->activateWindow();
+    QDeadlineTimer deadline(1000);
+    while (!window->isActiveWindow() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 // Hands an open window to the hook; the copy keeps the hook alive even if it replaces itself.
 void runHook(QWidget* window) {
+    activate(window);
     const ModalRunner::Hook hook = installedHook();
     QPointer<QWidget> guard(window);
     try {

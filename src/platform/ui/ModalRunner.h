@@ -1,6 +1,6 @@
 #pragma once
 // Every modal window is shown through here. Without a hook it runs the real modal loop; a test
-// installs a hook that receives each window as it opens (already shown, application modal), drives
+// installs a hook that receives each window as it opens (shown, application modal, active), drives
 // it and closes it. A window the hook leaves open is rejected, so a test never hangs.
 
 #include <QDialog>
