@@ -91,8 +91,9 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(HostOptions::usage()));
         return 0;
     }
-    // A picture can be taken without a display.
-    if (!options->screenshotPath.isEmpty() && !hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    // A picture or a demo database needs no display.
+    const bool needsNoDisplay = !options->screenshotPath.isEmpty() || !options->createDemoPath.isEmpty();
+    if (needsNoDisplay && !hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);

@@ -1,0 +1,40 @@
+#pragma once
+// A fresh in-memory host database with the fixture rows, shared with a module session under the
+// alias "Data_Base" (the way DBSync shares the host's connection).
+
+#include "Fixture.h"
+#include "HostDatabase.h"
+#include "platform/db/Session.h"
+
+#include <QSqlDatabase>
+#include <QUuid>
+
+#include <memory>
+
+class HostFixture {
+public:
+    explicit HostFixture(const QString& user = QStringLiteral("JSILVA"), bool withSession = true)
+        : name_(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        db = hostdb::openFixture(name_, user);
+        if (withSession) {
+            session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
+            session->adoptHandle(&db);
+        }
+    }
+    ~HostFixture()
+    {
+        session.reset();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    HostFixture(const HostFixture&) = delete;
+    HostFixture& operator=(const HostFixture&) = delete;
+
+    QSqlDatabase db;
+    std::unique_ptr<db::Session> session;
+
+private:
+    QString name_;
+};
