@@ -10,7 +10,8 @@ namespace {
 
 // What is closed for accounting about an item: its header's company, the commitment and the account.
 const char* const kClosedCharges =
-    "SELECT (SELECT CODIGO_EMPRESA FROM TORVA_MAT__REQUISICAO WHERE ANO_REQUISICAO = ?1 AND NUMERO_REQUISICAO = ?2),"
+    "SELECT (SELECT CODIGO_EMPRESA FROM TORVA_MAT__REQUISICAO WHERE ANO_REQUISICAO = ?1 AND "
+    "NUMERO_REQUISICAO = ?2),"
     " (SELECT DESCRICAO FROM TORVA_GER__EMPENHO WHERE CODIGO_EMPENHO = ?3 AND BLOQUEIO_CONTABIL = 1),"
     " (SELECT DESCRICAO FROM TORVA_FIS__CONTA_CONTABIL WHERE CONTA = ?3 AND BLOQUEIO_CONTABIL = 1 LIMIT 1)";
 
@@ -21,8 +22,9 @@ const char* const kInsertInconsistency =
 const char* const kDeleteSessionInconsistencies =
     "DELETE FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO WHERE USUARIO = ?1";
 
-// HOSTDB_CTB_PENDENTE(year, number, material, commitment): called by the item triggers just before they refuse
-// an item charged to a closed commitment or account; keeps one inconsistency per closed charge in the session.
+// HOSTDB_CTB_PENDENTE(year, number, material, commitment): called by the item triggers just before they
+// refuse an item charged to a closed commitment or account; keeps one inconsistency per closed charge in the
+// session.
 void ctbPendente(sqlite3_context* c, int, sqlite3_value** v) {
     sqlite3_result_null(c);
     guarded(c, [&] {
@@ -43,20 +45,26 @@ void ctbPendente(sqlite3_context* c, int, sqlite3_value** v) {
         base.document = QStringLiteral("%1/%2").arg(year).arg(number);
         QStringList reasons;
         if (!q.isNull(1))
-            reasons << QStringLiteral("Empenho %1 - %2 encerrado para a contabilização").arg(charge).arg(q.text(1));
+            reasons << QStringLiteral("Empenho %1 - %2 encerrado para a contabilização")
+                           .arg(charge)
+                           .arg(q.text(1));
         if (!q.isNull(2))
-            reasons << QStringLiteral("Conta contábil %1 - %2 bloqueada para lançamentos").arg(charge).arg(q.text(2));
+            reasons << QStringLiteral("Conta contábil %1 - %2 bloqueada para lançamentos")
+                           .arg(charge)
+                           .arg(q.text(2));
         for (const QString& reason : reasons) {
             PendingInconsistency entry = base;
-            entry.description =
-                QStringLiteral("Requisição %1, material %2: %3.").arg(base.document).arg(material).arg(reason);
+            entry.description = QStringLiteral("Requisição %1, material %2: %3.")
+                                    .arg(base.document)
+                                    .arg(material)
+                                    .arg(reason);
             session->pendingInconsistencies.append(entry);
         }
     });
 }
 
-// TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA: writes the session's pending inconsistencies into
-// TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO and forgets them.
+// TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA: writes the session's pending inconsistencies
+// into TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO and forgets them.
 void gravaInconsistencia(sqlite3_context* c, int, sqlite3_value**) {
     guarded(c, [&] {
         HostSession* session = sessionOf(c);

@@ -29,8 +29,7 @@ public:
     }
     int below(int n) { return int(next() % quint64(n)); }
     bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    const T& pick(const QVector<T>& items) { return items[below(items.size())]; }
+    template <typename T> const T& pick(const QVector<T>& items) { return items[below(items.size())]; }
 
 private:
     quint64 state_;
@@ -109,10 +108,8 @@ struct Employee {
 };
 
 const QVector<FamilyPlan> kNewFamilies = {
-    {4, "MATERIAIS ELÉTRICOS", {1, 2}},
-    {5, "EQUIPAMENTOS DE PROTEÇÃO INDIVIDUAL", {1, 2}},
-    {6, "FERRAMENTAS", {1, 2}},
-    {7, "MATERIAIS HIDRÁULICOS", {1}},
+    {4, "MATERIAIS ELÉTRICOS", {1, 2}}, {5, "EQUIPAMENTOS DE PROTEÇÃO INDIVIDUAL", {1, 2}},
+    {6, "FERRAMENTAS", {1, 2}},         {7, "MATERIAIS HIDRÁULICOS", {1}},
     {8, "PRODUTOS DE LIMPEZA", {1}},
 };
 
@@ -144,11 +141,12 @@ const QVector<MaterialKind> kKinds = {
     {8, 1, "PANO DE LIMPEZA", "UN", {"ALGODÃO", "MICROFIBRA"}},
 };
 
-const QVector<const char*> kFirstNames = {"ANA", "BRUNO", "CARLA", "DANIEL", "EDUARDO", "FERNANDA", "GABRIEL",
-                                          "HELENA", "IGOR", "JULIANA", "LUCAS", "MARCOS", "PATRÍCIA", "RAFAEL",
-                                          "SANDRA", "TIAGO", "VANESSA", "WAGNER"};
-const QVector<const char*> kLastNames = {"ALMEIDA", "BARBOSA", "CARVALHO", "COSTA", "FERREIRA", "GOMES", "LIMA",
-                                         "MARTINS", "OLIVEIRA", "PEREIRA", "RIBEIRO", "ROCHA", "SANTOS", "SOUZA"};
+const QVector<const char*> kFirstNames = {"ANA",      "BRUNO",  "CARLA",  "DANIEL",  "EDUARDO", "FERNANDA",
+                                          "GABRIEL",  "HELENA", "IGOR",   "JULIANA", "LUCAS",   "MARCOS",
+                                          "PATRÍCIA", "RAFAEL", "SANDRA", "TIAGO",   "VANESSA", "WAGNER"};
+const QVector<const char*> kLastNames = {"ALMEIDA", "BARBOSA", "CARVALHO", "COSTA",    "FERREIRA",
+                                         "GOMES",   "LIMA",    "MARTINS",  "OLIVEIRA", "PEREIRA",
+                                         "RIBEIRO", "ROCHA",   "SANTOS",   "SOUZA"};
 
 // Demo-only master data beyond the fixture: more warehouses, families, groups, commitments, accounts, cost
 // objects, vehicles, industrial objects, work and production orders.
@@ -158,7 +156,8 @@ const QStringList kMasterData = {
     "INSERT INTO TORVA_MAT__ENDERECO_ALMOXARIFADO VALUES (5, 1, 'RUA C - PRATELEIRA 07'), "
     "(6, 1, 'MEZANINO - BAIA 02'), (7, 2, 'BOX 05'), (8, 3, 'CORREDOR 3 - NÍVEL 1'), (9, 4, 'GALPÃO 1'), "
     "(10, 6, 'ARMÁRIO 01'), (11, 7, 'PRATELEIRA 04')",
-    "INSERT INTO TORVA_MAT__FAMILIA VALUES (4, 'MATERIAIS ELÉTRICOS'), (5, 'EQUIPAMENTOS DE PROTEÇÃO INDIVIDUAL'), "
+    "INSERT INTO TORVA_MAT__FAMILIA VALUES (4, 'MATERIAIS ELÉTRICOS'), (5, 'EQUIPAMENTOS DE PROTEÇÃO "
+    "INDIVIDUAL'), "
     "(6, 'FERRAMENTAS'), (7, 'MATERIAIS HIDRÁULICOS'), (8, 'PRODUTOS DE LIMPEZA')",
     "INSERT INTO TORVA_GER__EMPENHO VALUES (3007, 'MATERIAL ELÉTRICO', 1, 1, 0), "
     "(3008, 'EQUIPAMENTOS DE PROTEÇÃO', 1, 1, 0), (3009, 'FERRAMENTAS E UTENSÍLIOS', 1, 1, 0), "
@@ -166,14 +165,18 @@ const QStringList kMasterData = {
     "(3012, 'DESPESAS GERAIS (NÃO FINANCEIRO)', 1, 0, 0)",
     // Groups: EPI names its own commitment; tools allow every consumption heading; the rest go by
     // group/cost object/commitment links.
-    "INSERT INTO TORVA_MAT__GRUPO VALUES (4, 1, 'CONDUTORES E PROTEÇÃO', NULL, 0), (4, 2, 'ILUMINAÇÃO', NULL, 0), "
+    "INSERT INTO TORVA_MAT__GRUPO VALUES (4, 1, 'CONDUTORES E PROTEÇÃO', NULL, 0), (4, 2, 'ILUMINAÇÃO', "
+    "NULL, 0), "
     "(5, 1, 'PROTEÇÃO DAS MÃOS E OLHOS', 3008, 0), (5, 2, 'PROTEÇÃO AUDITIVA E CALÇADOS', 3008, 0), "
-    "(6, 1, 'FERRAMENTAS MANUAIS', NULL, 1), (6, 2, 'ABRASIVOS', NULL, 1), (7, 1, 'TUBOS E CONEXÕES', NULL, 0), "
+    "(6, 1, 'FERRAMENTAS MANUAIS', NULL, 1), (6, 2, 'ABRASIVOS', NULL, 1), (7, 1, 'TUBOS E CONEXÕES', NULL, "
+    "0), "
     "(8, 1, 'LIMPEZA GERAL', NULL, 0)",
     "INSERT INTO TORVA_GER__OBJETO_CUSTO VALUES (106, 'ALMOXARIFADO', 1, 1), (107, 'QUALIDADE', 1, 1), "
-    "(108, 'EXPEDIÇÃO', 1, 1), (109, 'USINAGEM', 1, 1), (110, 'MONTAGEM', 1, 1), (111, 'FROTA CURITIBA', 1, 2), "
+    "(108, 'EXPEDIÇÃO', 1, 1), (109, 'USINAGEM', 1, 1), (110, 'MONTAGEM', 1, 1), (111, 'FROTA CURITIBA', 1, "
+    "2), "
     "(112, 'ADMINISTRAÇÃO CURITIBA', 1, 2), (113, 'LOJA CAMPINAS', 1, 3), (114, 'ESTOQUE CAMPINAS', 1, 3)",
-    "INSERT INTO TORVA_MAT__GRUPO_OBJETO_EMPENHO SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, O.CODIGO_OBJETO_CUSTO, "
+    "INSERT INTO TORVA_MAT__GRUPO_OBJETO_EMPENHO SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, "
+    "O.CODIGO_OBJETO_CUSTO, "
     "CASE G.CODIGO_FAMILIA WHEN 4 THEN 3007 WHEN 7 THEN 3010 WHEN 8 THEN 3011 WHEN 1 THEN 3001 "
     "WHEN 3 THEN 3004 ELSE 3003 END FROM TORVA_MAT__GRUPO G, TORVA_GER__OBJETO_CUSTO O "
     "WHERE G.CODIGO_EMPENHO IS NULL AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0 AND O.ATIVO = 1 "
@@ -182,7 +185,8 @@ const QStringList kMasterData = {
     "AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)",
     // Accounts of company 1 (the branch 2 uses them) and company 3's own small chart.
     "INSERT INTO TORVA_FIS__CONTA_CONTABIL VALUES (17, 1, 3007, 'MATERIAL ELÉTRICO', 11, 1, 0), "
-    "(18, 1, 3008, 'EQUIPAMENTOS DE PROTEÇÃO', 11, 1, 0), (19, 1, 3009, 'FERRAMENTAS E UTENSÍLIOS', 11, 0, 0), "
+    "(18, 1, 3008, 'EQUIPAMENTOS DE PROTEÇÃO', 11, 1, 0), (19, 1, 3009, 'FERRAMENTAS E UTENSÍLIOS', 11, 0, "
+    "0), "
     "(20, 1, 3010, 'MATERIAL HIDRÁULICO', 11, 1, 0), (21, 1, 3011, 'MATERIAL DE LIMPEZA', 11, 0, 0), "
     "(30, 3, 4, 'DESPESAS OPERACIONAIS', NULL, 0, 0), (31, 3, 3003, 'MATERIAL DE EXPEDIENTE', 30, 1, 0), "
     "(32, 3, 3011, 'MATERIAL DE LIMPEZA', 30, 1, 0)",
@@ -195,7 +199,8 @@ const QStringList kMasterData = {
     "(9, 8003, 'FRESADORA FERRAMENTEIRA', 1, 109, '2016-05-05 00:00:00'), "
     "(10, 8004, 'COMPRESSOR DE AR SCHULZ', 1, 100, '2019-02-28 00:00:00'), "
     "(11, 8005, 'PONTE ROLANTE 10T', 2, 104, '2015-10-10 00:00:00')",
-    "INSERT INTO TORVA_FRO__EQUIPAMENTO VALUES (12, 'CAMINHÃO MERCEDES-BENZ ATEGO 2426', 5, 'QRS4E56', 'A', 1), "
+    "INSERT INTO TORVA_FRO__EQUIPAMENTO VALUES (12, 'CAMINHÃO MERCEDES-BENZ ATEGO 2426', 5, 'QRS4E56', 'A', "
+    "1), "
     "(13, 'VAN RENAULT MASTER', 6, 'TUV7F89', 'A', 2), (14, 'EMPILHADEIRA HYSTER H50', 7, NULL, 'A', 1), "
     "(15, 'FIAT STRADA', 8, 'MNO2P34', 'I', 1)",
     "INSERT INTO TORVA_MAN__OBJETO_INDUSTRIA VALUES (3, 9, 'FRESADORA FERRAMENTEIRA', 1), "
@@ -210,7 +215,8 @@ const QStringList kMasterData = {
     "(6005, 104, 'PREVENTIVA DO COMPRESSOR', 1, '2024-06-14 07:30:00', NULL, 4), "
     "(6006, 105, 'TROCA DO CABO DE AÇO', 1, '2023-09-01 07:30:00', '2023-09-05 16:00:00', 3), "
     "(6007, 102, 'INSPEÇÃO DA PONTE ROLANTE', 2, '2024-06-18 07:30:00', NULL, 5)",
-    "INSERT INTO TORVA_PCP__TABELA_PCP VALUES (7004, 'LOTE 2024/17 - ENGRENAGENS', 1, '2024-06-17 00:00:00', 'A'), "
+    "INSERT INTO TORVA_PCP__TABELA_PCP VALUES (7004, 'LOTE 2024/17 - ENGRENAGENS', 1, '2024-06-17 00:00:00', "
+    "'A'), "
     "(7005, 'LOTE 2024/18 - POLIAS', 1, '2024-06-24 00:00:00', 'A'), "
     "(7006, 'LOTE 2024/10 - SUPORTES', 2, '2024-03-18 00:00:00', 'F')",
     "INSERT INTO TORVA__USUARIO_EMPRESA VALUES ('MSOUZA', 3)",
@@ -260,8 +266,9 @@ private:
             m.group = kind.group;
             m.unit = kind.unit;
             m.cost = 0.5 + random_.below(20000) / 100.0;
-            const QByteArray name = QByteArray(kind.name) + ' ' + kind.specs[round % kind.specs.size()] +
-                                    (round >= kind.specs.size() ? " - MOD. " + QByteArray::number(round) : "");
+            const QByteArray name =
+                QByteArray(kind.name) + ' ' + kind.specs[round % kind.specs.size()] +
+                (round >= kind.specs.size() ? " - MOD. " + QByteArray::number(round) : "");
             // Home warehouse: central of company 1 mostly; some of the maintenance or EPI warehouse.
             const int home = kind.family == 5 ? 6 : (random_.chance(20) ? 2 : 1);
             m.warehouses = {home};
@@ -274,7 +281,9 @@ private:
             if (random_.chance(5))
                 m.warehouses << 7;
             material.integer(m.code).text(name).text(m.unit).integer(m.family).integer(m.group).integer(home);
-            material.integer(5 + random_.below(50)).integer(100 + random_.below(900)).text(xyz[random_.below(3)]);
+            material.integer(5 + random_.below(50))
+                .integer(100 + random_.below(900))
+                .text(xyz[random_.below(3)]);
             material.integer(1 + random_.below(3)).integer(30 * (1 + random_.below(4)));
             material.integer(random_.chance(5) ? 1 : 0).row();
             if (random_.chance(30)) {
@@ -289,10 +298,14 @@ private:
                 product.text(name + " - PACOTE").row();
             }
             if (random_.chance(4)) { // blocked; a third of them unblocked again later
-                block.integer(++blockId).integer(m.code).text(days_[random_.below(300)] + " 10:00:00").text("B");
+                block.integer(++blockId)
+                    .integer(m.code)
+                    .text(days_[random_.below(300)] + " 10:00:00")
+                    .text("B");
                 block.text("BLOQUEIO PARA INVENTÁRIO").text("MSOUZA").row();
                 if (random_.chance(33)) {
-                    block.integer(++blockId).integer(m.code).text(days_[300 + random_.below(200)] + " 10:00:00");
+                    block.integer(++blockId).integer(m.code).text(days_[300 + random_.below(200)] +
+                                                                  " 10:00:00");
                     block.text("D").text("LIBERADO APÓS INVENTÁRIO").text("MSOUZA").row();
                 }
             }
@@ -328,7 +341,9 @@ private:
             for (int c : companies) {
                 const Employee e{++code, c, random_.pick(costObjects.value(c))};
                 employee.integer(e.code).text(first + " " + last).text(user).integer(e.costObject).integer(c);
-                employee.integer(1000 + person).integer(random_.chance(30) ? 1 : 0).integer(random_.chance(20) ? 1 : 0);
+                employee.integer(1000 + person)
+                    .integer(random_.chance(30) ? 1 : 0)
+                    .integer(random_.chance(20) ? 1 : 0);
                 employee.text(days_[random_.below(kDays)] + " 00:00:00").row();
                 costObject.integer(e.costObject).integer(e.code).row();
                 if (random_.chance(40)) {
@@ -342,8 +357,12 @@ private:
             }
             if (!user.isEmpty())
                 for (const MaterialKind& kind : kKinds)
-                    permission.integer(kind.family).integer(kind.group).text(user).integer(random_.chance(70) ? 1 : 0)
-                        .integer(1).row();
+                    permission.integer(kind.family)
+                        .integer(kind.group)
+                        .text(user)
+                        .integer(random_.chance(70) ? 1 : 0)
+                        .integer(1)
+                        .row();
         }
         for (const char* user : {"JSILVA", "TORVA"})
             for (const MaterialKind& kind : kKinds)
@@ -353,16 +372,18 @@ private:
     int warehouseOf(int company) const { return company == 1 ? 1 : (company == 2 ? 3 : 4); }
 
     void buildRequisitions() {
-        Inserter header(db_, "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
-                             "AUTORIZANTE, RETIRANTE, ATENDIDA, DOCUMENTO, TIPO_REQUISICAO, USO_INTERNO, "
-                             "CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, DATA_ALTERACAO, USUARIO_ALTERACAO, "
-                             "CODIGO_EMPRESA, SEQUENCIAL_ORDEM_SERVICO, ID_TABELA_PCP, DOCUMENTO_INTEGRACAO, "
-                             "OBSERVACOES, AUTOMATICO) VALUES (?,?,?,'DOCUMENTO',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        Inserter item(db_, "INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, "
-                           "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_DIGITADA_RET, "
-                           "CODIGO_UNIDADE_DIGITADA_RET, QUANTIDADE_RETIRADA, QUANTIDADE_REQUISITADA, "
-                           "QUANTIDADE_APROVADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ID_BEM, DATA_ATENDIMENTO, "
-                           "ANO_ORDEM_SERVICO, VALOR_UNITARIO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        Inserter header(db_,
+                        "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
+                        "AUTORIZANTE, RETIRANTE, ATENDIDA, DOCUMENTO, TIPO_REQUISICAO, USO_INTERNO, "
+                        "CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, DATA_ALTERACAO, USUARIO_ALTERACAO, "
+                        "CODIGO_EMPRESA, SEQUENCIAL_ORDEM_SERVICO, ID_TABELA_PCP, DOCUMENTO_INTEGRACAO, "
+                        "OBSERVACOES, AUTOMATICO) VALUES (?,?,?,'DOCUMENTO',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        Inserter item(db_,
+                      "INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+                      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_DIGITADA_RET, "
+                      "CODIGO_UNIDADE_DIGITADA_RET, QUANTIDADE_RETIRADA, QUANTIDADE_REQUISITADA, "
+                      "QUANTIDADE_APROVADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ID_BEM, DATA_ATENDIMENTO, "
+                      "ANO_ORDEM_SERVICO, VALOR_UNITARIO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         Inserter reservation(db_, "INSERT INTO TORVA_MAT__REQUISICAO_RESERVADO VALUES (?,?,?,?,?,?)");
         const QHash<int, QVector<int>> stockedIn = [this] {
             QHash<int, QVector<int>> byWarehouse;
@@ -386,15 +407,27 @@ private:
             // Older requisitions are fulfilled; the last weeks hold the open ones.
             const bool fulfilled = automatic || day < kDays - 30 || random_.chance(40);
             const int kindRoll = random_.below(100);
-            const int type = kindRoll < 60 ? 1 : kindRoll < 68 ? 2 : kindRoll < 76 ? 3 : kindRoll < 84 ? 4
-                                                                : kindRoll < 90 ? 5 : kindRoll < 96 ? 6 : 7;
-            header.integer(year).integer(number).text(date).text(random_.pick(users)).integer(fulfilled ? 1 : 0);
+            const int type = kindRoll < 60   ? 1
+                             : kindRoll < 68 ? 2
+                             : kindRoll < 76 ? 3
+                             : kindRoll < 84 ? 4
+                             : kindRoll < 90 ? 5
+                             : kindRoll < 96 ? 6
+                                             : 7;
+            header.integer(year)
+                .integer(number)
+                .text(date)
+                .text(random_.pick(users))
+                .integer(fulfilled ? 1 : 0);
             if (random_.chance(20))
                 header.text("NF " + QByteArray::number(10000 + random_.below(90000)));
             else
                 header.null();
             header.text(automatic ? "A" : "M").text(random_.chance(92) ? "MANUAL" : "PRODUCAO");
-            header.integer(requester.code).integer(type).text(days_[day] + " 00:00:00").text(random_.pick(users));
+            header.integer(requester.code)
+                .integer(type)
+                .text(days_[day] + " 00:00:00")
+                .text(random_.pick(users));
             header.integer(company);
             header.optionalInteger(type == 2 && company == 1 ? 5001 : type == 3 && company == 1 ? 6001 : 0);
             header.optionalInteger(type == 4 ? (company == 1 ? 7001 : 7003) : 0);
@@ -438,8 +471,9 @@ private:
 
     // Opening balances cover what the requisitions took plus a stock that lasts; some receipts later on.
     void buildStock() {
-        Inserter movement(db_, "INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
-                               "DATA, QUANTIDADE, VALOR_UNITARIO, ORIGEM) VALUES (?,?,?,?,?,?)");
+        Inserter movement(db_,
+                          "INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                          "DATA, QUANTIDADE, VALOR_UNITARIO, ORIGEM) VALUES (?,?,?,?,?,?)");
         for (const Material& m : materials_) {
             for (int w : m.warehouses) {
                 const double taken = issued_.value(qMakePair(m.code, w));

@@ -38,7 +38,8 @@ QString userMessage(const QString& rawMessage) {
             return QString::fromUtf8(known.message);
     }
     // A routine's own error (ORA-20000 to ORA-20999) carries its user text after the code.
-    static const QRegularExpression routineError(QStringLiteral("ORA-20\\d{3}:\\s*([^\\n]*?)\\s*(?:ORA-|\\n|$)"));
+    static const QRegularExpression routineError(
+        QStringLiteral("ORA-20\\d{3}:\\s*([^\\n]*?)\\s*(?:ORA-|\\n|$)"));
     const QRegularExpressionMatch match = routineError.match(rawMessage);
     if (match.hasMatch() && !match.captured(1).isEmpty())
         return match.captured(1);

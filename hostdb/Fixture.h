@@ -20,8 +20,8 @@ constexpr int almoxCentral = 1, almoxManutencao = 2, almoxCentralFilial = 3, alm
 constexpr int parafuso = 1001, rolamento = 1002, papel = 1003, oleo = 1004, graxa = 1005, servico = 1006;
 // Employees: JSILVA (1 in company 1 and 2 in company 2: one person), MSOUZA (3), CARLOS without user (4).
 constexpr int joao = 1, joaoFilial = 2, maria = 3, carlos = 4;
-// Commitments (also account numbers): maintenance, spare parts, office, fuel, inactive, closed for accounting,
-// and 31, the number of a branch (non-leaf) account.
+// Commitments (also account numbers): maintenance, spare parts, office, fuel, inactive, closed for
+// accounting, and 31, the number of a branch (non-leaf) account.
 constexpr int empManutencao = 3001, empPecas = 3002, empExpediente = 3003, empCombustivel = 3004,
               empInativo = 3005, empEncerrado = 3006, contaSintetica = 31;
 // Movement types: consumption, fleet order, industrial order, production order, integration document,

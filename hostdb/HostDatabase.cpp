@@ -17,9 +17,13 @@ namespace hostdb {
 namespace {
 
 // Marker function whose destructor frees the connection's session state when SQLite closes the connection.
-void sessionMarker(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, 1); }
+void sessionMarker(sqlite3_context* c, int, sqlite3_value**) {
+    sqlite3_result_int(c, 1);
+}
 
-void dropSession(void* db) { HostSession::detach(static_cast<sqlite3*>(db)); }
+void dropSession(void* db) {
+    HostSession::detach(static_cast<sqlite3*>(db));
+}
 
 HostSession& sessionFor(const QSqlDatabase& db) {
     HostSession* session = HostSession::of(handle(db));
@@ -37,7 +41,9 @@ void defineFunction(sqlite3* db, const char* name, int argumentCount,
         throw std::runtime_error(std::string("hostdb: cannot register ") + name + ": " + sqlite3_errmsg(db));
 }
 
-HostSession* sessionOf(sqlite3_context* context) { return static_cast<HostSession*>(sqlite3_user_data(context)); }
+HostSession* sessionOf(sqlite3_context* context) {
+    return static_cast<HostSession*>(sqlite3_user_data(context));
+}
 
 void resultText(sqlite3_context* context, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -47,9 +53,8 @@ void resultText(sqlite3_context* context, const QString& text) {
 void registerRoutines(sqlite3* db, const QString& user) {
     const bool known = HostSession::of(db) != nullptr;
     HostSession* session = HostSession::attach(db, user);
-    if (!known &&
-        sqlite3_create_function_v2(db, "HOSTDB_SESSION", 0, SQLITE_UTF8, db, sessionMarker, nullptr, nullptr,
-                                   dropSession) != SQLITE_OK)
+    if (!known && sqlite3_create_function_v2(db, "HOSTDB_SESSION", 0, SQLITE_UTF8, db, sessionMarker, nullptr,
+                                             nullptr, dropSession) != SQLITE_OK)
         throw std::runtime_error("hostdb: cannot register the session marker");
     // Ours first, so the dialect keeps our clock and user and only adds what is missing.
     registerSessionRoutines(db, session);
@@ -72,22 +77,29 @@ QSqlDatabase open(const QString& path, const QString& connectionName, const QStr
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
     if (!db.open())
-        throw std::runtime_error(("hostdb: cannot open " + path + ": " + db.lastError().text()).toStdString());
+        throw std::runtime_error(
+            ("hostdb: cannot open " + path + ": " + db.lastError().text()).toStdString());
     sqlite3* h = handle(db);
     registerRoutines(h, user);
     createSchema(h);
     return db;
 }
 
-void setClockOffset(const QSqlDatabase& db, qint64 seconds) { sessionFor(db).clockOffsetSeconds = seconds; }
+void setClockOffset(const QSqlDatabase& db, qint64 seconds) {
+    sessionFor(db).clockOffsetSeconds = seconds;
+}
 
 void setSessionUser(const QSqlDatabase& db, const QString& user) {
     sessionFor(db).user = user.trimmed().toUpper();
 }
 
-void setCompany(const QSqlDatabase& db, qint64 company) { sessionFor(db).company = company; }
+void setCompany(const QSqlDatabase& db, qint64 company) {
+    sessionFor(db).company = company;
+}
 
-qint64 company(const QSqlDatabase& db) { return sessionFor(db).company; }
+qint64 company(const QSqlDatabase& db) {
+    return sessionFor(db).company;
+}
 
 void setPermissionFlags(const QSqlDatabase& db, int noInsert, int noUpdate, int noDelete) {
     HostSession& session = sessionFor(db);
@@ -96,8 +108,12 @@ void setPermissionFlags(const QSqlDatabase& db, int noInsert, int noUpdate, int 
     session.noDelete = noDelete;
 }
 
-int nlsCalls(const QSqlDatabase& db) { return sessionFor(db).nlsCalls; }
+int nlsCalls(const QSqlDatabase& db) {
+    return sessionFor(db).nlsCalls;
+}
 
-int pendingInconsistencies(const QSqlDatabase& db) { return sessionFor(db).pendingInconsistencies.size(); }
+int pendingInconsistencies(const QSqlDatabase& db) {
+    return sessionFor(db).pendingInconsistencies.size();
+}
 
 } // namespace hostdb

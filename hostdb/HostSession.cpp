@@ -22,7 +22,9 @@ std::map<sqlite3*, std::unique_ptr<HostSession>>& registry() {
 } // namespace
 
 QString HostSession::sysdate() const {
-    return QDateTime::currentDateTime().addSecs(clockOffsetSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime::currentDateTime()
+        .addSecs(clockOffsetSeconds)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 HostSession* HostSession::of(sqlite3* db) {

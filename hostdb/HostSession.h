@@ -25,7 +25,7 @@ struct PendingInconsistency {
 class HostSession {
 public:
     qint64 clockOffsetSeconds = 0;
-    QString user;      // upper case
+    QString user;       // upper case
     qint64 company = 1; // TORVA.PKG_TORVA current company
     int noInsert = 0;
     int noUpdate = 0;

@@ -11,7 +11,9 @@ RoutineQuery::RoutineQuery(sqlite3* db, const char* sql) : db_(db) {
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-RoutineQuery::~RoutineQuery() { sqlite3_finalize(statement_); }
+RoutineQuery::~RoutineQuery() {
+    sqlite3_finalize(statement_);
+}
 
 RoutineQuery& RoutineQuery::bind(int index, sqlite3_value* value) {
     sqlite3_bind_value(statement_, index, value);
@@ -43,14 +45,20 @@ void RoutineQuery::run() {
     }
 }
 
-bool RoutineQuery::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+bool RoutineQuery::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
 
-double RoutineQuery::number(int column) const { return sqlite3_column_double(statement_, column); }
+double RoutineQuery::number(int column) const {
+    return sqlite3_column_double(statement_, column);
+}
 
 QString RoutineQuery::text(int column) const {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
 }
 
-sqlite3_value* RoutineQuery::value(int column) const { return sqlite3_column_value(statement_, column); }
+sqlite3_value* RoutineQuery::value(int column) const {
+    return sqlite3_column_value(statement_, column);
+}
 
 } // namespace hostdb

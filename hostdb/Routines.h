@@ -21,8 +21,7 @@ void defineFunction(sqlite3* db, const char* name, int argumentCount,
 HostSession* sessionOf(sqlite3_context* context);
 
 /// Runs body, turning an exception into the routine's SQL error.
-template <typename Body>
-void guarded(sqlite3_context* context, Body body) {
+template <typename Body> void guarded(sqlite3_context* context, Body body) {
     try {
         body();
     } catch (const std::exception& error) {

@@ -9,13 +9,19 @@ namespace hostdb {
 
 namespace {
 
-int intArg(sqlite3_value* value) { return sqlite3_value_int(value); }
+int intArg(sqlite3_value* value) {
+    return sqlite3_value_int(value);
+}
 
 // ORA_SYSDATE(): the server clock, local time shifted by the session's clock offset.
-void oraSysdate(sqlite3_context* c, int, sqlite3_value**) { resultText(c, sessionOf(c)->sysdate()); }
+void oraSysdate(sqlite3_context* c, int, sqlite3_value**) {
+    resultText(c, sessionOf(c)->sysdate());
+}
 
 // ORA_USER(): the session user, upper case.
-void oraUser(sqlite3_context* c, int, sqlite3_value**) { resultText(c, sessionOf(c)->user); }
+void oraUser(sqlite3_context* c, int, sqlite3_value**) {
+    resultText(c, sessionOf(c)->user);
+}
 
 // TORVA.SET_NLS_PARAMETERS: the session's language settings; SQLite has none, so it only counts the call.
 void setNlsParameters(sqlite3_context* c, int, sqlite3_value**) {
@@ -31,14 +37,23 @@ void setEmpresa(sqlite3_context* c, int, sqlite3_value** v) {
 }
 
 // TORVA.PKG_TORVA.GET_EMPRESA: the session's current company.
-void getEmpresa(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, sessionOf(c)->company); }
+void getEmpresa(sqlite3_context* c, int, sqlite3_value**) {
+    sqlite3_result_int64(c, sessionOf(c)->company);
+}
 
 // TORVA.PKG_TORVA.GET_NO_INSERT / GET_NO_UPDATE / GET_NO_DELETE: 1 forbids the operation in the session.
-void getNoInsert(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, sessionOf(c)->noInsert); }
-void getNoUpdate(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, sessionOf(c)->noUpdate); }
-void getNoDelete(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, sessionOf(c)->noDelete); }
+void getNoInsert(sqlite3_context* c, int, sqlite3_value**) {
+    sqlite3_result_int(c, sessionOf(c)->noInsert);
+}
+void getNoUpdate(sqlite3_context* c, int, sqlite3_value**) {
+    sqlite3_result_int(c, sessionOf(c)->noUpdate);
+}
+void getNoDelete(sqlite3_context* c, int, sqlite3_value**) {
+    sqlite3_result_int(c, sessionOf(c)->noDelete);
+}
 
-// TORVA.PKG_TORVA.SET_NO_INSERT / SET_NO_UPDATE / SET_NO_DELETE(flag): set the flags (as the host's menu does).
+// TORVA.PKG_TORVA.SET_NO_INSERT / SET_NO_UPDATE / SET_NO_DELETE(flag): set the flags (as the host's menu
+// does).
 void setNoInsert(sqlite3_context* c, int, sqlite3_value** v) {
     sessionOf(c)->noInsert = intArg(v[0]);
     sqlite3_result_null(c);
@@ -55,7 +70,8 @@ void setNoDelete(sqlite3_context* c, int, sqlite3_value** v) {
 const char* const kPermissaoEmpresa =
     "SELECT 1 FROM TORVA__USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2";
 
-// TORVA.PERMISSAO_EMPRESA(company): 1 when the session user may see the company (TORVA.USUARIO_EMPRESA), else 0.
+// TORVA.PERMISSAO_EMPRESA(company): 1 when the session user may see the company (TORVA.USUARIO_EMPRESA), else
+// 0.
 void permissaoEmpresa(sqlite3_context* c, int, sqlite3_value** v) {
     guarded(c, [&] {
         RoutineQuery q(sqlite3_context_db_handle(c), kPermissaoEmpresa);

@@ -17,38 +17,43 @@ struct SqlRoutine {
 // Movements up to the end of the given day (a null date means today on the server clock).
 #define UNTIL_DAY(ARG) "DATA < date(IFNULL(" ARG ", ORA_SYSDATE()), '+1 day')"
 
-// Physical balance of material ?1 in warehouse ?2 at the end of day ARG: ledger less requisition items (an item
-// without a date counts from the start).
-#define PHYSICAL_BALANCE(ARG)                                                                                   \
-    "(SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__MOVIMENTO_ESTOQUE"                                    \
-    " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2 AND " UNTIL_DAY(ARG) ")"                          \
-    " - (SELECT IFNULL(SUM(QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO"                          \
-    " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"                                                 \
-    " AND IFNULL(DATA_ATENDIMENTO, '') < date(IFNULL(" ARG ", ORA_SYSDATE()), '+1 day'))"
+// Physical balance of material ?1 in warehouse ?2 at the end of day ARG: ledger less requisition items (an
+// item without a date counts from the start).
+#define PHYSICAL_BALANCE(ARG)                                                                                \
+    "(SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__MOVIMENTO_ESTOQUE"                                   \
+    " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2 AND " UNTIL_DAY(                               \
+        ARG) ")"                                                                                             \
+             " - (SELECT IFNULL(SUM(QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO"                \
+             " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"                                      \
+             " AND IFNULL(DATA_ATENDIMENTO, '') < date(IFNULL(" ARG ", ORA_SYSDATE()), '+1 day'))"
 
 const SqlRoutine kRoutines[] = {
-    // TORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material, quantity, unit): the quantity in the
+    // TORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material, quantity, unit): the quantity in
+    // the
     // material's stock unit, through its own unit (1), a product unit (box quantity) or an equivalent unit
     // (conversion factor); null for a unit the material does not have.
     {"TORVA_MAT__PKG_CONTA_CORRENTE_ESTOQUE__QUANTIDADE_CONVERTIDA", 3,
      "SELECT ROUND(?2 * FATOR, 6) FROM ("
-     " SELECT 1 AS FATOR, 1 AS ORDEM FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1 AND CODIGO_UNIDADE_MEDIDA = ?3"
+     " SELECT 1 AS FATOR, 1 AS ORDEM FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1 AND "
+     "CODIGO_UNIDADE_MEDIDA = ?3"
      " UNION ALL SELECT QUANTIDADE_CAIXA, 2 FROM TORVA_VEN__PRODUTO WHERE CODIGO_MATERIAL = ?1"
      " AND CODIGO_UNIDADE_MEDIDA = ?3"
      " UNION ALL SELECT FATOR_CONVERSAO, 3 FROM TORVA_MAT__UNIDADE_EQUIVALENTE WHERE CODIGO_MATERIAL = ?1"
      " AND CODIGO_UNIDADE_MEDIDA = ?3) ORDER BY ORDEM LIMIT 1"},
-    // TORVA_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(material, warehouse, date): physical balance at the end of that day.
-    {"TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO", 3,
-     "SELECT " PHYSICAL_BALANCE("?3")},
-    // TORVA_MAT.PKG_REQUISICAO_RESERVADO.SALDO_DISPONIVEL(material, warehouse, date [, year, number]): physical
+    // TORVA_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(material, warehouse, date): physical balance at the end of that
+    // day.
+    {"TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO", 3, "SELECT " PHYSICAL_BALANCE("?3")},
+    // TORVA_MAT.PKG_REQUISICAO_RESERVADO.SALDO_DISPONIVEL(material, warehouse, date [, year, number]):
+    // physical
     // balance minus the reservations, leaving out the given requisition's own reservations.
     {"TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL", 3,
-     "SELECT " PHYSICAL_BALANCE("?3")
-     " - (SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__REQUISICAO_RESERVADO"
-     " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"
-     " AND (?4 IS NULL OR NOT (ANO_REQUISICAO = ?4 AND NUMERO_REQUISICAO = ?5)))"},
+     "SELECT " PHYSICAL_BALANCE(
+         "?3") " - (SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__REQUISICAO_RESERVADO"
+               " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"
+               " AND (?4 IS NULL OR NOT (ANO_REQUISICAO = ?4 AND NUMERO_REQUISICAO = ?5)))"},
     {"TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL", 5, nullptr}, // same statement, 5 arguments
-    // TORVA_MAT.CUSTO_MEDIO(material, date, company): weighted average unit cost of the entries up to that day
+    // TORVA_MAT.CUSTO_MEDIO(material, date, company): weighted average unit cost of the entries up to that
+    // day
     // in the company's warehouses (company 0 or null: every company); 0 without entries.
     {"TORVA_MAT__CUSTO_MEDIO", 3,
      "SELECT IFNULL(ROUND(SUM(M.QUANTIDADE * M.VALOR_UNITARIO) / SUM(M.QUANTIDADE), 4), 0)"
@@ -61,14 +66,19 @@ const SqlRoutine kRoutines[] = {
      "SELECT ROUND(IFNULL(SUM(QUANTIDADE_RETIRADA), 0) / 12.0, 3) FROM TORVA_MAT__ITEM_REQUISICAO"
      " WHERE CODIGO_MATERIAL = ?1 AND DATA_ATENDIMENTO < date(IFNULL(?2, ORA_SYSDATE()), '+1 day')"
      " AND DATA_ATENDIMENTO >= date(IFNULL(?2, ORA_SYSDATE()), '-83 days')"},
-    // TORVA_MAT.PERMITE_ESTOQUE_NEGATIVO(material): the material's flag (1 allows issuing beyond the balance).
+    // TORVA_MAT.PERMITE_ESTOQUE_NEGATIVO(material): the material's flag (1 allows issuing beyond the
+    // balance).
     {"TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO", 1,
-     "SELECT IFNULL((SELECT PERMITE_ESTOQUE_NEGATIVO FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1), 0)"},
-    // TORVA.VERIFICA_BLOQUEIO(material, 'M'): type of the material's latest block entry ('B' blocked), else 'D'.
+     "SELECT IFNULL((SELECT PERMITE_ESTOQUE_NEGATIVO FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1), "
+     "0)"},
+    // TORVA.VERIFICA_BLOQUEIO(material, 'M'): type of the material's latest block entry ('B' blocked), else
+    // 'D'.
     {"TORVA__VERIFICA_BLOQUEIO", 2,
-     "SELECT IFNULL((SELECT TIPO FROM TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL WHERE ?2 = 'M' AND CODIGO_MATERIAL = ?1"
+     "SELECT IFNULL((SELECT TIPO FROM TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL WHERE ?2 = 'M' AND "
+     "CODIGO_MATERIAL = ?1"
      " ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO_MATERIAL DESC LIMIT 1), 'D')"},
-    // TORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(account id): 1 when another account hangs under it, 0 for a leaf.
+    // TORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(account id): 1 when another account hangs under it, 0 for a
+    // leaf.
     {"TORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS", 1,
      "SELECT EXISTS (SELECT 1 FROM TORVA_FIS__CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = ?1)"},
     // TORVA_FRO.DESCRICAO_EQUIPAMENTO(equipment): the vehicle's description; null when unknown.

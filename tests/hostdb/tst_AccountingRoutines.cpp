@@ -27,8 +27,8 @@ private slots:
         QTest::addColumn<QString>("described");
         QTest::newRow("closed commitment") << QString() << fx::empEncerrado << "Empenho 3006";
         QTest::newRow("closed account")
-            << "UPDATE TORVA_FIS__CONTA_CONTABIL SET BLOQUEIO_CONTABIL = 1 WHERE CONTA = 3001" << fx::empManutencao
-            << "Conta contábil 3001";
+            << "UPDATE TORVA_FIS__CONTA_CONTABIL SET BLOQUEIO_CONTABIL = 1 WHERE CONTA = 3001"
+            << fx::empManutencao << "Conta contábil 3001";
     }
     void closedChargeRefusesItem() {
         QFETCH(QString, closing);
@@ -39,10 +39,12 @@ private slots:
             f.value(closing);
         const QString error = f.error(kInsertItem, {fx::parafuso, charge});
         QVERIFY2(error.contains("CTB_ONLINE"), qPrintable(error));
-        QCOMPARE(f.value("SELECT COUNT(*) FROM TORVA_MAT__ITEM_REQUISICAO WHERE CODIGO_MATERIAL = ?", {fx::parafuso})
+        QCOMPARE(f.value("SELECT COUNT(*) FROM TORVA_MAT__ITEM_REQUISICAO WHERE CODIGO_MATERIAL = ?",
+                         {fx::parafuso})
                      .toInt(),
                  0);
-        QCOMPARE(f.value("SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, 1, ORA_SYSDATE())").toDouble(), 800.0);
+        QCOMPARE(f.value("SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, 1, ORA_SYSDATE())").toDouble(),
+                 800.0);
         QCOMPARE(hostdb::pendingInconsistencies(f.db()), 1);
         QCOMPARE(f.value(kCount).toInt(), 0);
 
@@ -67,7 +69,8 @@ private slots:
                                       "WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 1",
                                       {fx::empEncerrado});
         QVERIFY2(error.contains("CTB_ONLINE"), qPrintable(error));
-        QCOMPARE(f.value("SELECT CODIGO_EMPENHO FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1").toInt(),
+        QCOMPARE(f.value("SELECT CODIGO_EMPENHO FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1")
+                     .toInt(),
                  fx::empPecas);
     }
 

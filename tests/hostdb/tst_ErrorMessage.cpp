@@ -18,14 +18,19 @@ private slots:
                                     << "Este material já foi incluído nesta requisição.";
         QTest::newRow("oracle unique key") << "ORA-00001: unique constraint (TORVA.PK_X) violated"
                                            << "Registro já cadastrado. Verifique os dados informados.";
-        QTest::newRow("required column") << "NOT NULL constraint failed: TORVA_MAT__REQUISICAO.NUMERO_REQUISICAO"
-                                         << "Campo obrigatório não informado.";
-        QTest::newRow("child rows") << "ORA-02292: integrity constraint (TORVA.FK_Y) violated - child record found"
-                                    << "Este registro possui dependências e não pode ser excluído ou alterado.";
-        QTest::newRow("routine's own text") << "ORA-20015: Material sem saldo no almoxarifado\nORA-06512: at line 3"
-                                            << "Material sem saldo no almoxarifado";
-        QTest::newRow("unknown passes through") << "no such table: X" << "no such table: X";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("required column")
+            << "NOT NULL constraint failed: TORVA_MAT__REQUISICAO.NUMERO_REQUISICAO"
+            << "Campo obrigatório não informado.";
+        QTest::newRow("child rows")
+            << "ORA-02292: integrity constraint (TORVA.FK_Y) violated - child record found"
+            << "Este registro possui dependências e não pode ser excluído ou alterado.";
+        QTest::newRow("routine's own text")
+            << "ORA-20015: Material sem saldo no almoxarifado\nORA-06512: at line 3"
+            << "Material sem saldo no almoxarifado";
+        QTest::newRow("unknown passes through") << "no such table: X"
+                                                << "no such table: X";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void userMessage() {
         QFETCH(QString, raw);
@@ -35,8 +40,9 @@ private slots:
 
     void availableAsDatabaseFunction() {
         hostdbtest::FixtureDb f;
-        QCOMPARE(f.value("SELECT TORVA__PKG_ERRO__MENSAGEM_ERRO(?)", {QString("no such column: Y")}).toString(),
-                 QString("no such column: Y"));
+        QCOMPARE(
+            f.value("SELECT TORVA__PKG_ERRO__MENSAGEM_ERRO(?)", {QString("no such column: Y")}).toString(),
+            QString("no such column: Y"));
         QCOMPARE(f.value("SELECT TORVA__PKG_ERRO__MENSAGEM_ERRO(NULL)").toString(), QString());
     }
 };

@@ -54,8 +54,9 @@ private slots:
 
     void permissionFlags() {
         FixtureDb f;
-        const QString flags = "SELECT TORVA__PKG_TORVA__GET_NO_INSERT() || TORVA__PKG_TORVA__GET_NO_UPDATE() || "
-                              "TORVA__PKG_TORVA__GET_NO_DELETE()";
+        const QString flags =
+            "SELECT TORVA__PKG_TORVA__GET_NO_INSERT() || TORVA__PKG_TORVA__GET_NO_UPDATE() || "
+            "TORVA__PKG_TORVA__GET_NO_DELETE()";
         QCOMPARE(f.value(flags).toString(), QString("000"));
         hostdb::setPermissionFlags(f.db(), 1, 0, 1);
         QCOMPARE(f.value(flags).toString(), QString("101"));

@@ -11,7 +11,8 @@ const QString kBalance = "SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(?, ?, ORA
 
 const QString kInsertItem =
     "INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_MATERIAL, "
-    "CODIGO_ALMOXARIFADO, QUANTIDADE_RETIRADA, CODIGO_EMPENHO, DATA_ATENDIMENTO) VALUES (?, ?, ?, ?, ?, ?, ?)";
+    "CODIGO_ALMOXARIFADO, QUANTIDADE_RETIRADA, CODIGO_EMPENHO, DATA_ATENDIMENTO) VALUES (?, ?, ?, ?, ?, ?, "
+    "?)";
 
 double balance(FixtureDb& f, int material, int warehouse) {
     return f.value(kBalance, {double(material), double(warehouse)}).toDouble();
@@ -41,9 +42,10 @@ private slots:
         QCOMPARE(balance(f, fx::parafuso, fx::almoxCentral), 800.0);
         QCOMPARE(balance(f, fx::parafuso, fx::almoxCentralFilial), 175.0);
 
-        f.value("DELETE FROM TORVA_MAT__ITEM_REQUISICAO WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 1 "
-                "AND CODIGO_MATERIAL = ?",
-                {fx::parafuso});
+        f.value(
+            "DELETE FROM TORVA_MAT__ITEM_REQUISICAO WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 1 "
+            "AND CODIGO_MATERIAL = ?",
+            {fx::parafuso});
         QCOMPARE(balance(f, fx::parafuso, fx::almoxCentralFilial), 200.0);
     }
 
@@ -52,7 +54,9 @@ private slots:
         QCOMPARE(balance(f, fx::rolamento, fx::almoxCentral), 18.0); // 20 less the fixture's item of 2
         f.value("DELETE FROM TORVA_MAT__REQUISICAO WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 1");
         QCOMPARE(balance(f, fx::rolamento, fx::almoxCentral), 20.0);
-        QCOMPARE(f.value("SELECT COUNT(*) FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1").toInt(), 0);
+        QCOMPARE(
+            f.value("SELECT COUNT(*) FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1").toInt(),
+            0);
     }
 
     void balanceAtDate_data() {
@@ -109,8 +113,9 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QVariant, expected);
         FixtureDb f;
-        const QVariant result = f.value("SELECT TORVA_MAT__PKG_CONTA_CORRENTE_ESTOQUE__QUANTIDADE_CONVERTIDA(?, ?, ?)",
-                                        {double(material), quantity, unit});
+        const QVariant result =
+            f.value("SELECT TORVA_MAT__PKG_CONTA_CORRENTE_ESTOQUE__QUANTIDADE_CONVERTIDA(?, ?, ?)",
+                    {double(material), quantity, unit});
         QCOMPARE(result.isNull(), expected.isNull());
         if (!expected.isNull())
             QCOMPARE(result.toDouble(), expected.toDouble());
@@ -131,35 +136,46 @@ private slots:
         QFETCH(int, company);
         QFETCH(double, expected);
         FixtureDb f;
-        QCOMPARE(f.value("SELECT TORVA_MAT__CUSTO_MEDIO(?, ?, ?)", {fx::parafuso, date, double(company)}).toDouble(),
+        QCOMPARE(f.value("SELECT TORVA_MAT__CUSTO_MEDIO(?, ?, ?)", {fx::parafuso, date, double(company)})
+                     .toDouble(),
                  expected);
     }
 
     void weeklyConsumptionCountsTwelveWeeks() {
         FixtureDb f;
-        f.value(kInsertItem, {2024, 1, fx::parafuso, fx::almoxCentral, 24.0, fx::empManutencao,
-                              "2024-06-20 10:00:00"});
-        f.value(kInsertItem, {2024, 2, fx::parafuso, fx::almoxCentral, 12.0, fx::empManutencao,
-                              "2024-04-01 10:00:00"});
-        f.value(kInsertItem, {2024, 2, fx::oleo, fx::almoxCentral, 99.0, fx::empCombustivel,
-                              "2024-06-20 10:00:00"});
-        QCOMPARE(f.value("SELECT TORVA_MAT__CONSUMO_MEDIO(?, '2024-06-21 00:00:00')", {fx::parafuso}).toDouble(), 3.0);
+        f.value(kInsertItem,
+                {2024, 1, fx::parafuso, fx::almoxCentral, 24.0, fx::empManutencao, "2024-06-20 10:00:00"});
+        f.value(kInsertItem,
+                {2024, 2, fx::parafuso, fx::almoxCentral, 12.0, fx::empManutencao, "2024-04-01 10:00:00"});
+        f.value(kInsertItem,
+                {2024, 2, fx::oleo, fx::almoxCentral, 99.0, fx::empCombustivel, "2024-06-20 10:00:00"});
+        QCOMPARE(
+            f.value("SELECT TORVA_MAT__CONSUMO_MEDIO(?, '2024-06-21 00:00:00')", {fx::parafuso}).toDouble(),
+            3.0);
         // Twelve weeks before 2024-07-10 start after 2024-04-01.
-        QCOMPARE(f.value("SELECT TORVA_MAT__CONSUMO_MEDIO(?, '2024-07-10 00:00:00')", {fx::parafuso}).toDouble(), 2.0);
+        QCOMPARE(
+            f.value("SELECT TORVA_MAT__CONSUMO_MEDIO(?, '2024-07-10 00:00:00')", {fx::parafuso}).toDouble(),
+            2.0);
     }
 
     void lookups_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("negative stock allowed") << "SELECT TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO(1004)" << QVariant(1);
-        QTest::newRow("negative stock forbidden") << "SELECT TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO(1001)" << QVariant(0);
-        QTest::newRow("unknown material") << "SELECT TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO(9999)" << QVariant(0);
+        QTest::newRow("negative stock allowed")
+            << "SELECT TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO(1004)" << QVariant(1);
+        QTest::newRow("negative stock forbidden")
+            << "SELECT TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO(1001)" << QVariant(0);
+        QTest::newRow("unknown material")
+            << "SELECT TORVA_MAT__PERMITE_ESTOQUE_NEGATIVO(9999)" << QVariant(0);
         QTest::newRow("blocked") << "SELECT TORVA__VERIFICA_BLOQUEIO(1005, 'M')" << QVariant("B");
         QTest::newRow("unblocked later") << "SELECT TORVA__VERIFICA_BLOQUEIO(1003, 'M')" << QVariant("D");
         QTest::newRow("never blocked") << "SELECT TORVA__VERIFICA_BLOQUEIO(1001, 'M')" << QVariant("D");
-        QTest::newRow("branch account") << "SELECT TORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS(11)" << QVariant(1);
-        QTest::newRow("leaf account") << "SELECT TORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS(12)" << QVariant(0);
-        QTest::newRow("vehicle") << "SELECT TORVA_FRO__DESCRICAO_EQUIPAMENTO(10)" << QVariant("CAMINHÃO VOLVO FH 540");
+        QTest::newRow("branch account")
+            << "SELECT TORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS(11)" << QVariant(1);
+        QTest::newRow("leaf account")
+            << "SELECT TORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS(12)" << QVariant(0);
+        QTest::newRow("vehicle") << "SELECT TORVA_FRO__DESCRICAO_EQUIPAMENTO(10)"
+                                 << QVariant("CAMINHÃO VOLVO FH 540");
         QTest::newRow("unknown vehicle") << "SELECT TORVA_FRO__DESCRICAO_EQUIPAMENTO(99)" << QVariant();
     }
     void lookups() {
