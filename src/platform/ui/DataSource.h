@@ -2,12 +2,10 @@
 // Links data-bound controls to a dataset: they show its current record and write into it. With
 // automatic edit on, typing in a bound control puts the dataset into edit state by itself.
 
+#include "platform/db/Dataset.h"
+
 #include <QObject>
 #include <QPointer>
-
-namespace db {
-class Dataset;
-}
 
 namespace ui {
 
