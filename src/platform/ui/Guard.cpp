@@ -1,7 +1,7 @@
 #include "Guard.h"
 
 #include "Messages.h"
-#include "db/Abort.h"
+#include "platform/db/Abort.h"
 
 #include <stdexcept>
 
