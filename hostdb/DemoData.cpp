@@ -225,8 +225,7 @@ const QStringList kMasterData = {
 constexpr int kFirstMaterial = 10001;
 constexpr int kMaterialCount = 2000;
 constexpr int kFirstRequisitionNumber = 101; // the fixture's sequence stands at 100
-const QDate kFirstDay(2023, 1, 2);
-constexpr int kDays = 544; // up to 2024-06-28
+constexpr int kDays = 544;                   // about a year and a half of requisitions, up to today
 
 class DemoBuilder {
 public:
@@ -235,8 +234,12 @@ public:
     void build() {
         for (const QString& statement : kMasterData)
             exec(db_, statement);
+        // Dates run up to today so that consumption, open requisitions and stock read as current; the rows
+        // themselves do not depend on the day.
+        const QDate firstDay = QDate::currentDate().addDays(-kDays);
+        openingDate_ = firstDay.addDays(-1).toString(Qt::ISODate).toLatin1() + " 00:00:00";
         for (int day = 0; day <= kDays; ++day)
-            days_.append(kFirstDay.addDays(day).toString(Qt::ISODate).toLatin1());
+            days_.append(firstDay.addDays(day).toString(Qt::ISODate).toLatin1());
         buildMaterials();
         buildEmployees();
         buildRequisitions();
@@ -478,7 +481,7 @@ private:
             for (int w : m.warehouses) {
                 const double taken = issued_.value(qMakePair(m.code, w));
                 const double remaining = random_.chance(8) ? 0 : 10 + random_.below(500);
-                movement.integer(m.code).integer(w).text("2022-12-31 00:00:00").num(taken + remaining);
+                movement.integer(m.code).integer(w).text(openingDate_).num(taken + remaining);
                 movement.num(m.cost).text("INI").row();
                 if (random_.chance(25)) {
                     movement.integer(m.code).integer(w).text(days_[random_.below(kDays)] + " 09:30:00");
@@ -500,6 +503,7 @@ private:
     int requisitions_;
     Random random_;
     QVector<QByteArray> days_;
+    QByteArray openingDate_;
     QVector<Material> materials_;
     QHash<int, QVector<Employee>> employees_;
     QHash<QPair<int, int>, double> issued_;

@@ -112,7 +112,7 @@ private slots:
         DemoDb d(demo_, "stock");
         QVERIFY(
             d.value("SELECT MIN(TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
-                    "'2024-06-28 23:59:59')) FROM TORVA_MAT__ESTOQUE")
+                    "ORA_SYSDATE())) FROM TORVA_MAT__ESTOQUE")
                 .toDouble() >= 0);
     }
 
