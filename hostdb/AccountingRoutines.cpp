@@ -38,7 +38,7 @@ void ctbPendente(sqlite3_context* c, int, sqlite3_value** v) {
         const qint64 material = sqlite3_value_int64(v[2]);
         const qint64 charge = sqlite3_value_int64(v[3]);
         PendingInconsistency base;
-        base.company = q.isNull(0) ? session->company : static_cast<qint64>(q.number(0));
+        base.company = q.isNull(0) ? session->company : static_cast<int>(q.number(0));
         base.date = session->sysdate();
         base.key = number;
         base.kind = QStringLiteral("REQ");

@@ -34,22 +34,6 @@ HostSession& sessionFor(const QSqlDatabase& db) {
 
 } // namespace
 
-void defineFunction(sqlite3* db, const char* name, int argumentCount,
-                    void (*function)(sqlite3_context*, int, sqlite3_value**), void* data) {
-    if (sqlite3_create_function_v2(db, name, argumentCount, SQLITE_UTF8, data, function, nullptr, nullptr,
-                                   nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("hostdb: cannot register ") + name + ": " + sqlite3_errmsg(db));
-}
-
-HostSession* sessionOf(sqlite3_context* context) {
-    return static_cast<HostSession*>(sqlite3_user_data(context));
-}
-
-void resultText(sqlite3_context* context, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
-}
-
 void registerRoutines(sqlite3* db, const QString& user) {
     const bool known = HostSession::of(db) != nullptr;
     HostSession* session = HostSession::attach(db, user);
@@ -93,11 +77,11 @@ void setSessionUser(const QSqlDatabase& db, const QString& user) {
     sessionFor(db).user = user.trimmed().toUpper();
 }
 
-void setCompany(const QSqlDatabase& db, qint64 company) {
+void setCompany(const QSqlDatabase& db, int company) {
     sessionFor(db).company = company;
 }
 
-qint64 company(const QSqlDatabase& db) {
+int company(const QSqlDatabase& db) {
     return sessionFor(db).company;
 }
 

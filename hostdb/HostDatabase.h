@@ -26,8 +26,8 @@ void setClockOffset(const QSqlDatabase& db, qint64 seconds);
 /// Session user that USER returns (upper-cased).
 void setSessionUser(const QSqlDatabase& db, const QString& user);
 /// Current company of TORVA.PKG_TORVA.
-void setCompany(const QSqlDatabase& db, qint64 company);
-qint64 company(const QSqlDatabase& db);
+void setCompany(const QSqlDatabase& db, int company);
+int company(const QSqlDatabase& db);
 /// Session permission flags of TORVA.PKG_TORVA (1 forbids).
 void setPermissionFlags(const QSqlDatabase& db, int noInsert, int noUpdate, int noDelete);
 /// Times TORVA.SET_NLS_PARAMETERS ran on the connection.

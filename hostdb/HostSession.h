@@ -12,7 +12,7 @@ namespace hostdb {
 
 /// One accounting inconsistency waiting for GRAVA_INCONSISTENCIA to write it.
 struct PendingInconsistency {
-    qint64 company = 0;
+    int company = 0;
     QString date; // 'YYYY-MM-DD HH:MM:SS'
     qint64 key = 0;
     QString kind;
@@ -25,8 +25,8 @@ struct PendingInconsistency {
 class HostSession {
 public:
     qint64 clockOffsetSeconds = 0;
-    QString user;       // upper case
-    qint64 company = 1; // TORVA.PKG_TORVA current company
+    QString user;    // upper case
+    int company = 1; // TORVA.PKG_TORVA current company
     int noInsert = 0;
     int noUpdate = 0;
     int noDelete = 0;

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <exception>
+
 namespace hostdb {
 
 class HostSession;

@@ -32,13 +32,13 @@ void setNlsParameters(sqlite3_context* c, int, sqlite3_value**) {
 // TORVA.PKG_TORVA.SET_EMPRESA(company): makes the company the session's current one.
 void setEmpresa(sqlite3_context* c, int, sqlite3_value** v) {
     if (sqlite3_value_type(v[0]) != SQLITE_NULL)
-        sessionOf(c)->company = sqlite3_value_int64(v[0]);
+        sessionOf(c)->company = sqlite3_value_int(v[0]);
     sqlite3_result_null(c);
 }
 
 // TORVA.PKG_TORVA.GET_EMPRESA: the session's current company.
 void getEmpresa(sqlite3_context* c, int, sqlite3_value**) {
-    sqlite3_result_int64(c, sessionOf(c)->company);
+    sqlite3_result_int(c, sessionOf(c)->company);
 }
 
 // TORVA.PKG_TORVA.GET_NO_INSERT / GET_NO_UPDATE / GET_NO_DELETE: 1 forbids the operation in the session.

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(f.value("SELECT TORVA__PKG_TORVA__GET_EMPRESA()").toInt(), 1);
         QVERIFY(f.value("SELECT TORVA__PKG_TORVA__SET_EMPRESA(?)", {7.0}).isNull());
         QCOMPARE(f.value("SELECT TORVA__PKG_TORVA__GET_EMPRESA()").toInt(), 7);
-        QCOMPARE(hostdb::company(f.db()), qint64(7));
+        QCOMPARE(hostdb::company(f.db()), 7);
     }
 
     void permissionFlags() {
