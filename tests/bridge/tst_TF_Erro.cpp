@@ -1,0 +1,79 @@
+#include "bridge/TF_Erro.h"
+#include "platform/db/StatementTrace.h"
+#include "platform/ui/ModalRunner.h"
+#include "support/HostFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTest>
+
+using bridge::TF_Erro;
+
+class TestTF_Erro : public QObject {
+    Q_OBJECT
+    std::unique_ptr<HostFixture> host;
+
+private slots:
+    void init() { host = std::make_unique<HostFixture>(); }
+    void cleanup() { host.reset(); }
+
+    void ordinaryErrorIsTranslatedAndClosesOnEnter()
+    {
+        TF_Erro dialog;
+        db::StatementTrace::Recorder trace;
+        QString shown;
+        bool closedByEnter = false;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            shown = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+            QTest::keyClick(w, Qt::Key_Return);
+            closedByEnter = !w->isVisible();
+        });
+        dialog.Translate(nullptr, std::runtime_error("ORA-01400: NOT NULL constraint failed: X.Y"));
+        QCOMPARE(shown, QStringLiteral("Campo obrigatório não informado."));
+        QVERIFY(closedByEnter);
+        QCOMPARE(dialog.sMensagemTecnica, QStringLiteral("ORA-01400: NOT NULL constraint failed: X.Y"));
+        QCOMPARE(trace.statements(),
+                 QStringList{"select torva.pkg_erro.mensagem_erro(:1) mensagem from dual"});
+        QCOMPARE(trace.entries().at(0).params.at(0).second.toString(), dialog.sMensagemTecnica);
+    }
+
+    void unknownErrorPassesThroughAndCopiesBothTexts()
+    {
+        TF_Erro dialog;
+        ui::ModalRunner::ScopedHook hook([](QWidget* w) { w->close(); });
+        dialog.Translate(nullptr, std::runtime_error("falha qualquer"));
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("falha qualquer"));
+        dialog.Copiarinformaestcnicas1->trigger();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("****** Mensagem Exibida ******\nfalha qualquer\n\n"
+                                "****** Mensagem Técnica ******\nfalha qualquer\n"));
+    }
+
+    void accountingErrorShowsNoErrorDialogAndClears()
+    {
+        TF_Erro dialog;
+        QSqlQuery q(host->db);
+        QVERIFY(q.exec("INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+                       "DOCUMENTO, DESCRICAO_ERRO) VALUES (1, '2024-03-05 00:00:00', 1, 'REQ', '1', 'x')"));
+        db::StatementTrace::Recorder trace;
+        int opened = 0;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            ++opened;
+            w->close();
+        });
+        dialog.Translate(nullptr, std::runtime_error("ORA-20001: erro CTB_ONLINE na conta"));
+        QVERIFY(dialog.sMensagemTecnica.isEmpty());
+        const QStringList sent = trace.statements();
+        QCOMPARE(sent.first(), QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
+        QCOMPARE(sent.last(), QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
+                                             "  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
+        QVERIFY(q.exec("SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestTF_Erro)
+#include "tst_TF_Erro.moc"
