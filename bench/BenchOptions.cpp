@@ -1,0 +1,49 @@
+#include "BenchOptions.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+QString BenchOptions::usage() {
+    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick]\n"
+                          "  --db PATH  demo database to use (created when missing or of another size)\n"
+                          "  --rows N   requisition headers in the demo database (default 1000000)\n"
+                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n");
+}
+
+BenchOptions BenchOptions::parse(const QStringList& args) {
+    BenchOptions o;
+    bool rowsGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= args.size())
+                throw std::runtime_error(("missing value for " + a + "\n" + usage()).toStdString());
+            return args[++i];
+        };
+        if (a == QLatin1String("--db")) {
+            o.dbPath = value();
+        } else if (a == QLatin1String("--rows")) {
+            bool ok = false;
+            o.rows = value().toInt(&ok);
+            if (!ok || o.rows < 1)
+                throw std::runtime_error(("--rows needs a positive number\n" + usage()).toStdString());
+            rowsGiven = true;
+        } else if (a == QLatin1String("--quick")) {
+            o.quick = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            throw std::runtime_error(usage().toStdString());
+        } else {
+            throw std::runtime_error(("unknown option " + a + "\n" + usage()).toStdString());
+        }
+    }
+    if (o.quick) {
+        if (!rowsGiven)
+            o.rows = 20000;
+        o.repetitions = 5;
+        o.scanRepetitions = 1;
+    }
+    if (o.dbPath.isEmpty())
+        o.dbPath = QDir::temp().filePath(QStringLiteral("torva-bench-%1.db").arg(o.rows));
+    return o;
+}

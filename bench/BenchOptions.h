@@ -1,0 +1,17 @@
+#pragma once
+// Command line of torva-bench.
+
+#include <QString>
+#include <QStringList>
+
+struct BenchOptions {
+    QString dbPath;       // demo database; created when missing or of another size
+    int rows = 1000000;   // requisition headers in the demo database
+    bool quick = false;   // small database, fewer repetitions
+    int repetitions = 15; // timed runs of the first-100 read per reader
+    int scanRepetitions = 3;
+
+    /// Reads the arguments (without the program name); throws std::runtime_error with the usage text.
+    static BenchOptions parse(const QStringList& args);
+    static QString usage();
+};

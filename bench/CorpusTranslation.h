@@ -1,0 +1,24 @@
+#pragma once
+// Translation speed of the statement corpus: each statement's first (cold) translation in this
+// process, then repeated translations served from the cache.
+
+#include <QString>
+#include <QStringList>
+
+class CorpusTranslation {
+public:
+    struct Figures {
+        int statements = 0;
+        int failed = 0;          // statements the dialect refused (left out of the figures)
+        int uncached = 0;        // statements never cached (role passwords), left out of the cached figure
+        double coldMillis = 0;   // all statements, first translation each
+        double coldMaxMicros = 0;
+        double cachedMicros = 0; // mean of one cached translation
+        double cachedMaxMicros = 0;
+    };
+
+    /// Statement texts of every *.sql file in a folder, in file and script order.
+    static QStringList readCorpus(const QString& folder);
+    /// Must run before anything else in the process translates these texts.
+    static Figures measure(const QStringList& statements, int cachedRounds);
+};

@@ -1,0 +1,140 @@
+#include "HeaderRead.h"
+
+#include "Dataset.h"
+#include "HostDatabase.h"
+#include "OracleDialect.h"
+#include "Timing.h"
+
+#include <sqlite3.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+namespace {
+
+long long weightOf(const QVariant& v) {
+    return v.isNull() ? 0 : 1;
+}
+
+} // namespace
+
+HeaderRead::HeaderRead(const QSqlDatabase& db, const QString& oracleText, const Binds& binds)
+    : db_(db), oracleText_(oracleText), binds_(binds) {
+    const dialect::Translation& t = dialect::translate(oracleText_);
+    if (t.statements.size() != 1)
+        throw std::runtime_error("the header read translates to more than one statement");
+    translated_ = t.statements.first();
+    db::Dataset probe;
+    probe.setSql(oracleText_.split(u'\n'));
+    for (const auto& [name, value] : binds_)
+        probe.paramByName(name).setValue(value);
+    probe.open();
+    columns_ = probe.fieldCount();
+}
+
+long long HeaderRead::dataset(long long limit) const {
+    db::Dataset ds;
+    ds.setSql(oracleText_.split(u'\n'));
+    for (const auto& [name, value] : binds_)
+        ds.paramByName(name).setValue(value);
+    ds.open();
+    const int n = ds.fieldCount();
+    long long rows = 0, sink = 0;
+    while (!ds.eof() && rows != limit) {
+        for (int c = 0; c < n; ++c)
+            sink += weightOf(ds.field(c).value());
+        ++rows;
+        ds.next();
+    }
+    benchSink = benchSink + sink;
+    return rows;
+}
+
+long long HeaderRead::datasetGrid() const {
+    db::Dataset ds;
+    ds.setSql(oracleText_.split(u'\n'));
+    for (const auto& [name, value] : binds_)
+        ds.paramByName(name).setValue(value);
+    ds.open();
+    ds.fetchAll();
+    const int n = ds.fieldCount(), rows = ds.fetchedCount();
+    long long sink = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < n; ++c)
+            sink += weightOf(ds.valueAt(r, c));
+    benchSink = benchSink + sink;
+    return rows;
+}
+
+long long HeaderRead::qtSql(long long limit) const {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(translated_))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    for (const auto& [name, value] : binds_)
+        q.bindValue(QLatin1Char(':') + name.toUpper(), value);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    const int n = q.record().count();
+    long long rows = 0, sink = 0;
+    while (rows != limit && q.next()) {
+        for (int c = 0; c < n; ++c)
+            sink += weightOf(q.value(c));
+        ++rows;
+    }
+    benchSink = benchSink + sink;
+    return rows;
+}
+
+long long HeaderRead::sqlite(long long limit) const {
+    sqlite3* h = hostdb::handle(db_);
+    const QByteArray utf8 = translated_.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(h));
+    for (const auto& [name, value] : binds_) {
+        const int index = sqlite3_bind_parameter_index(stmt, (':' + name.toUpper()).toUtf8().constData());
+        if (index == 0)
+            continue;
+        if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(stmt, index, value.toLongLong());
+        }
+    }
+    const int n = sqlite3_column_count(stmt);
+    long long rows = 0, sink = 0;
+    int rc = SQLITE_ROW;
+    while (rows != limit && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                sink += sqlite3_column_int64(stmt, c) != 0;
+                break;
+            case SQLITE_FLOAT:
+                sink += sqlite3_column_double(stmt, c) != 0;
+                break;
+            case SQLITE_TEXT:
+                sink += sqlite3_column_text(stmt, c) != nullptr;
+                sink += sqlite3_column_bytes(stmt, c);
+                break;
+            case SQLITE_BLOB:
+                sink += sqlite3_column_blob(stmt, c) != nullptr;
+                sink += sqlite3_column_bytes(stmt, c);
+                break;
+            default:
+                break;
+            }
+        }
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(h));
+    benchSink = benchSink + sink;
+    return rows;
+}

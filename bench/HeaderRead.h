@@ -1,0 +1,38 @@
+#pragma once
+// The requisition list's header read, run three ways on one connection: through a dataset, through a
+// raw QSqlQuery and through the SQLite C API on the translated text. Each reader reads every column
+// of every row it passes, and returns the number of rows read.
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class HeaderRead {
+public:
+    using Binds = QList<QPair<QString, QVariant>>;
+    static constexpr long long allRows = -1;
+
+    /// The connection must be shared with the session "Data_Base".
+    HeaderRead(const QSqlDatabase& db, const QString& oracleText, const Binds& binds);
+
+    /// Dataset: open, then Field::value() of every field and next() row by row, as a window's code walks it.
+    long long dataset(long long limit) const;
+    /// Dataset, as a grid reads it: open, fetch everything, valueAt() of every cell.
+    long long datasetGrid() const;
+    /// Qt SQL: prepare, bind, exec, next() and value() of every column.
+    long long qtSql(long long limit) const;
+    /// SQLite C API: prepare, bind, step and the column's value by its storage class.
+    long long sqlite(long long limit) const;
+
+    int columnCount() const { return columns_; }
+    QString translatedText() const { return translated_; }
+
+private:
+    QSqlDatabase db_;
+    QString oracleText_;
+    QString translated_;
+    Binds binds_;
+    int columns_ = 0;
+};

@@ -1,0 +1,210 @@
+// torva-bench: prints, in one run, the dialect's translation speed on the statement corpus and the
+// requisition list's header read through a dataset, raw Qt SQL and the SQLite C API, with ratios.
+
+#include "BenchOptions.h"
+#include "CorpusTranslation.h"
+#include "DemoData.h"
+#include "HeaderRead.h"
+#include "HostDatabase.h"
+#include "Session.h"
+#include "SqlScript.h"
+#include "Timing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+const QString kHeaderRead = QStringLiteral("requisicao_leitura");
+const QString kUser = QStringLiteral("JSILVA");
+
+void print(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString thousands(long long n) {
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, u',');
+    return s;
+}
+
+long long headerCount(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return -1;
+    const QString name = QStringLiteral("bench_count");
+    long long n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO")) && q.next())
+                n = q.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return n;
+}
+
+// Reuses a demo database of the right size, else creates it.
+void ensureDemoDatabase(const QString& path, int rows) {
+    if (headerCount(path) == rows) {
+        print(QStringLiteral("Demo database %1: %2 headers (reused)").arg(path, thousands(rows)));
+        return;
+    }
+    const double seconds = Timing::once([&] { hostdb::createDemoDatabase(path, rows); });
+    print(QStringLiteral("Demo database %1: %2 headers (created in %3 s)")
+              .arg(path, thousands(rows))
+              .arg(seconds, 0, 'f', 1));
+}
+
+SqlScript::Statement headerStatement() {
+    const QDir dir(QStringLiteral(TORVA_CORPUS_DIR));
+    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files))
+        for (const SqlScript::Statement& s : SqlScript::parseFile(dir.filePath(file)))
+            if (s.name == kHeaderRead)
+                return s;
+    throw std::runtime_error("the header read statement is not in the corpus");
+}
+
+struct ReadFigures {
+    long long rows = 0;
+    double dataset = 0, qt = 0, sqlite = 0, grid = 0; // seconds, medians
+};
+
+// Runs the readers in turn, `rounds` times, so that the cache state is alike for each.
+ReadFigures measure(const HeaderRead& read, long long limit, int rounds, bool withGrid) {
+    std::vector<double> ds, qt, lite, grid;
+    ReadFigures f;
+    for (int i = 0; i < rounds; ++i) {
+        lite.push_back(Timing::once([&] { f.rows = read.sqlite(limit); }));
+        qt.push_back(Timing::once([&] { read.qtSql(limit); }));
+        ds.push_back(Timing::once([&] { read.dataset(limit); }));
+        if (withGrid)
+            grid.push_back(Timing::once([&] { read.datasetGrid(); }));
+    }
+    f.dataset = Timing::median(ds);
+    f.qt = Timing::median(qt);
+    f.sqlite = Timing::median(lite);
+    f.grid = Timing::median(grid);
+    return f;
+}
+
+// A host connection shared with the session "Data_Base", for the life of the object.
+class Connection {
+public:
+    explicit Connection(const QString& path) : name_(QStringLiteral("bench_%1").arg(++counter_)) {
+        db_ = hostdb::open(path, name_, kUser);
+        session_ = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
+        session_->adoptHandle(&db_);
+    }
+    ~Connection() {
+        session_.reset();
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    const QSqlDatabase& db() const { return db_; }
+
+private:
+    static inline int counter_ = 0;
+    QString name_;
+    QSqlDatabase db_;
+    std::unique_ptr<db::Session> session_;
+};
+
+QString millis(double seconds) {
+    return QStringLiteral("%1 ms").arg(seconds * 1e3, 9, 'f', 3);
+}
+
+QString ratio(double a, double b) {
+    return QString::number(b > 0 ? a / b : 0, 'f', 2);
+}
+
+int run(const BenchOptions& o) {
+    // Translation first: nothing else in the process may have translated the corpus yet.
+    const QStringList corpus = CorpusTranslation::readCorpus(QStringLiteral(TORVA_CORPUS_DIR));
+    const CorpusTranslation::Figures t = CorpusTranslation::measure(corpus, o.quick ? 2000 : 20000);
+    print(QStringLiteral("Translation of the statement corpus (%1 statements; %2 refused, %3 never cached)")
+              .arg(t.statements)
+              .arg(t.failed)
+              .arg(t.uncached));
+    print(QStringLiteral("  cold    %1 ms in all, slowest statement %2 us")
+              .arg(t.coldMillis, 0, 'f', 2)
+              .arg(t.coldMaxMicros, 0, 'f', 1));
+    print(QStringLiteral("  cached  %1 us per statement on average, slowest %2 us")
+              .arg(t.cachedMicros, 0, 'f', 3)
+              .arg(t.cachedMaxMicros, 0, 'f', 3));
+
+    const SqlScript::Statement statement = headerStatement();
+    const int smallRows = std::max(1000, o.rows / 100);
+    const QString smallPath = QFileInfo(o.dbPath).dir().filePath(
+        QFileInfo(o.dbPath).completeBaseName() + QStringLiteral("-small.db"));
+    ensureDemoDatabase(o.dbPath, o.rows);
+    if (smallRows < o.rows)
+        ensureDemoDatabase(smallPath, smallRows);
+
+    ReadFigures small;
+    if (smallRows < o.rows) {
+        Connection c(smallPath);
+        const HeaderRead read(c.db(), statement.text, statement.binds);
+        read.sqlite(HeaderRead::allRows); // warm the page cache
+        small = measure(read, 100, o.repetitions, false);
+    }
+
+    Connection c(o.dbPath);
+    const HeaderRead read(c.db(), statement.text, statement.binds);
+    const double warm = Timing::once([&] { read.sqlite(HeaderRead::allRows); });
+    const ReadFigures first = measure(read, 100, o.repetitions, false);
+    const ReadFigures scan = measure(read, HeaderRead::allRows, o.scanRepetitions, true);
+
+    print(QStringLiteral("Header read of the requisition list (%1; %2 of %3 headers match, %4 columns;"
+                         " warm-up scan %5 s)")
+              .arg(kHeaderRead, thousands(scan.rows), thousands(o.rows))
+              .arg(read.columnCount())
+              .arg(warm, 0, 'f', 2));
+    print(QStringLiteral("  First 100 rows: open, then every field's value of 100 rows (median of %1)")
+              .arg(o.repetitions));
+    print(QStringLiteral("    dataset (Field::value, next)     %1   dataset/sqlite3 %2   dataset/QSqlQuery %3")
+              .arg(millis(first.dataset), ratio(first.dataset, first.sqlite), ratio(first.dataset, first.qt)));
+    print(QStringLiteral("    QSqlQuery (value, next)          %1").arg(millis(first.qt)));
+    print(QStringLiteral("    sqlite3 C API (column_*, step)   %1").arg(millis(first.sqlite)));
+    if (smallRows < o.rows)
+        print(QStringLiteral("    on %1 headers: dataset %2, sqlite3 %3 (dataset, %4 vs %1 headers: x%5)")
+                  .arg(thousands(smallRows), millis(small.dataset), millis(small.sqlite), thousands(o.rows),
+                       ratio(first.dataset, small.dataset)));
+    print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)")
+              .arg(o.scanRepetitions));
+    print(QStringLiteral("    dataset (Field::value, next)     %1   dataset/sqlite3 %2   dataset/QSqlQuery %3")
+              .arg(millis(scan.dataset), ratio(scan.dataset, scan.sqlite), ratio(scan.dataset, scan.qt)));
+    print(QStringLiteral("    dataset grid (fetchAll, valueAt) %1   grid/sqlite3    %2")
+              .arg(millis(scan.grid), ratio(scan.grid, scan.sqlite)));
+    print(QStringLiteral("    QSqlQuery (value, next)          %1").arg(millis(scan.qt)));
+    print(QStringLiteral("    sqlite3 C API (column_*, step)   %1").arg(millis(scan.sqlite)));
+    print(QStringLiteral("Targets: first100 <= 1.20, scan <= 2.00, translate-cached < 2 us"));
+    print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset, first.sqlite)));
+    print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset, scan.sqlite)));
+    print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        return run(BenchOptions::parse(app.arguments().mid(1)));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "torva-bench: %s\n", e.what());
+        return 1;
+    }
+}
