@@ -6,8 +6,7 @@ namespace ui {
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
 
-void DataSource::setDataSet(db::Dataset* dataset)
-{
+void DataSource::setDataSet(db::Dataset* dataset) {
     for (const auto& c : connections_)
         disconnect(c);
     connections_.clear();
@@ -23,8 +22,7 @@ void DataSource::setDataSet(db::Dataset* dataset)
     emit dataChanged();
 }
 
-bool DataSource::requestEdit()
-{
+bool DataSource::requestEdit() {
     if (!dataSet_ || !dataSet_->isOpen())
         return false;
     if (dataSet_->isEditing())
@@ -33,6 +31,16 @@ bool DataSource::requestEdit()
         return false;
     dataSet_->edit();
     return true;
+}
+
+db::Field* DataSource::field(const QString& name) const {
+    if (!dataSet_ || !dataSet_->isOpen() || name.isEmpty())
+        return nullptr;
+    return dataSet_->findField(name);
+}
+
+void DataSource::updateRecord() {
+    emit updatingRecord();
 }
 
 } // namespace ui

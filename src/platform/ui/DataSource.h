@@ -24,11 +24,21 @@ public:
     /// not change the field (no dataset, closed, or automatic edit off while browsing).
     bool requestEdit();
 
+    /// The field of that name when the dataset is open, else nullptr.
+    db::Field* field(const QString& name) const;
+
+    /// Makes every bound control write the text typed into it and not yet written (the focused
+    /// edit's pending text) into its field. A window calls it before a post from a button or a
+    /// shortcut, or from the dataset's beforePost.
+    void updateRecord();
+
 signals:
     /// The current record, its values or the dataset's state changed: bound controls refresh.
     void dataChanged();
     void stateChanged();
     void dataSetChanged();
+    /// Sent by updateRecord(): bound controls with pending text write it now.
+    void updatingRecord();
 
 private:
     QPointer<db::Dataset> dataSet_;

@@ -1,0 +1,51 @@
+#pragma once
+// Data-bound date edit (TcxDBDateEdit): a DateEdit whose date is the date part of its field. The
+// date is written into the field when the edit is left or on the data source's updateRecord();
+// typing with automatic edit off while browsing does nothing.
+
+#include "DateEdit.h"
+#include "FieldLink.h"
+
+#include <functional>
+
+namespace db {
+class Field;
+}
+
+namespace ui {
+
+class DataSource;
+
+class DBDateEdit : public DateEdit {
+    Q_OBJECT
+public:
+    explicit DBDateEdit(const QString& objectName = {}, QWidget* parent = nullptr);
+
+    DataSource* dataSource() const { return link_.dataSource(); }
+    void setDataSource(DataSource* source) { link_.setDataSource(source); }
+    QString dataField() const { return link_.fieldName(); }
+    void setDataField(const QString& name) { link_.setFieldName(name); }
+    db::Field* field() const { return link_.field(); }
+
+    void setOnExit(std::function<void()> handler) { onExit_ = std::move(handler); }
+    std::function<void()> onExit() const { return onExit_; }
+
+    bool hasPendingValue() const { return pending_; }
+    /// Writes a pending date into the field (midnight; empty writes null).
+    void updateRecord();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void showField();
+
+    FieldLink link_;
+    std::function<void()> onExit_;
+    bool pending_ = false;
+    bool showing_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,133 @@
+#include "DBEdit.h"
+
+#include "ControlColours.h"
+#include "DataSource.h"
+#include "Guard.h"
+#include "platform/db/Field.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace ui {
+
+DBEdit::DBEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent), link_(this) {
+    setObjectName(objectName);
+    connect(&link_, &FieldLink::refresh, this, [this] {
+        // Typed text survives changes to other fields of the record being edited; a new record,
+        // a cancel or a post shows the field again.
+        if (!(pending_ && link_.isEditing()))
+            showField();
+    });
+    connect(&link_, &FieldLink::updateRecord, this, [this] { updateRecord(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!showing_)
+            pending_ = true;
+    });
+    paintLocked(this, false);
+}
+
+void DBEdit::updateRecord() {
+    if (!pending_)
+        return;
+    db::Field* f = field();
+    pending_ = false;
+    if (!f || !link_.isEditing())
+        return;
+    try {
+        f->setAsString(text());
+    } catch (...) {
+        pending_ = true; // the text stays for the user to correct
+        throw;
+    }
+}
+
+void DBEdit::reset() {
+    pending_ = false;
+    showField();
+}
+
+void DBEdit::showField() {
+    db::Field* f = field();
+    QString shown;
+    if (f)
+        shown = hasFocus() ? f->asString() : f->displayText();
+    showing_ = true;
+    setText(shown);
+    showing_ = false;
+    pending_ = false;
+}
+
+bool DBEdit::changesText(const QKeyEvent* event) const {
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return true;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed.at(0).isPrint();
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* event) {
+    if (onKeyDown_) {
+        bool consumed = false;
+        guarded([&] { consumed = onKeyDown_(event); });
+        if (consumed) {
+            event->accept();
+            return;
+        }
+    }
+    if (!isReadOnly() && changesText(event) && link_.dataSource() && !pending_) {
+        bool allowed = false;
+        guarded([&] { allowed = link_.requestEdit(); });
+        if (!allowed) {
+            event->accept(); // automatic edit off while browsing: the key changes nothing
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DBEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isReadOnly() && link_.dataSource() && !pending_ && !link_.requestEdit()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!pending_)
+        showField(); // the edit text, without display formatting
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A popup (context menu) taking the focus is not leaving the edit.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    const bool written = guarded([this] { updateRecord(); });
+    if (!written) {
+        setFocus();
+        return;
+    }
+    if (!pending_)
+        showField();
+    if (onExit_)
+        guarded(onExit_);
+}
+
+void DBEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
+        paintLocked(this, isReadOnly() || !isEnabled());
+}
+
+} // namespace ui

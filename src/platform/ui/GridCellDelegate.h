@@ -1,0 +1,22 @@
+#pragma once
+// Draws the cells of a data grid as the grid decides them (DBGrid::cellToDraw): colours and font
+// after the cell-drawing hook, text with the cell's alignment.
+
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+class DBGrid;
+
+class GridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit GridCellDelegate(DBGrid* grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    DBGrid* grid_;
+};
+
+} // namespace ui
