@@ -213,6 +213,17 @@ int operandEnd(const SqlNodes& list, int start) {
     return start;
 }
 
+// a / b -> a * 1.0 / b: Oracle divides numbers exactly, SQLite truncates integer division. '*' and
+// '/' bind alike and from the left, so the factor joins exactly the left operand of the division.
+void rewriteDivision(SqlNodes& list) {
+    for (SqlNode& node : list) {
+        if (node.group)
+            rewriteDivision(node.children);
+        else if (node.isOp("/"))
+            node.token.text = QStringLiteral("* 1.0 /");
+    }
+}
+
 } // namespace
 
 Translation StatementTranslator::translate(const QString& oracleSql) {
@@ -297,6 +308,7 @@ QString StatementTranslator::translateStatement(SqlNodes nodes) {
                                     nodes[first].isWord("DELETE"));
     mapNames(nodes, dml);
     rewriteConcatenation(nodes);
+    rewriteDivision(nodes);
     OuterJoinRewriter::rewrite(nodes);
     rewriteNullOrdering(nodes);
     return render(nodes);

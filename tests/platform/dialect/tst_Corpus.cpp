@@ -183,6 +183,122 @@ private slots:
                  QStringList{"0"});
     }
 
+    void filterWrapsTheListWithDatesAndOrdering() {
+        // Header 1 (requester 1) falls inside the date range; header 2 only matches requester 3.
+        QStringList rows;
+        for (const QString& row : run(db, statements["filtro_resultado"]))
+            rows << row.section(u'|', 0, 1);
+        QCOMPARE(rows, (QStringList{"2024|1", "2024|2"}));
+        QVERIFY(run(db, statements["filtro_teste"]).isEmpty());
+        QVERIFY(run(db, statements["filtro_sem_criterio_teste"]).isEmpty());
+    }
+
+    void searchConditionsCompareNumberColumnsWithText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("code = text") << "pesquisa_material_codigo_igual"
+                                     << QStringList{"1004|ÓLEO LUBRIFICANTE 20W50"};
+        QTest::newRow("number >= text")
+            << "pesquisa_os_industrial_maior_igual"
+            << QStringList{"101|TROCA DE ROLAMENTOS DO TORNO|2024-05-20 07:30:00"};
+        QTest::newRow("lower case starts with")
+            << "pesquisa_material_iniciado_minusculas" << QStringList{"1003|PAPEL SULFITE A4 75G"};
+        QTest::newRow("accounts of the parent company, upper-cased accents")
+            << "pesquisa_conta_contabil"
+            << QStringList{"MATERIAL DE EXPEDIENTE|3003", "MATERIAL DE EXPEDIENTE|3003"};
+        QTest::newRow("material bound as text")
+            << "item_empenho_permitido"
+            << QStringList{"MANUTENÇÃO PREDIAL|3006", "MATERIAL DE MANUTENÇÃO|3001"};
+        QTest::newRow("company bound as text, leaf accounts")
+            << "item_conta_permitida"
+            << QStringList{"MANUTENÇÃO PREDIAL|3006", "MATERIAL DE MANUTENÇÃO|3001"};
+    }
+
+    void searchConditionsCompareNumberColumnsWithText() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, rows);
+        QStringList actual = run(db, statements[name]);
+        if (name.startsWith("item_"))
+            actual.sort();
+        QCOMPARE(actual, rows);
+    }
+
+    void itemSaveChecksAnswer_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("product unit")
+            << "salva_unidade_do_material" << QVariantList{1001, "PCT"} << QStringList{"1"};
+        QTest::newRow("unit of another material")
+            << "salva_unidade_do_material" << QVariantList{1002, "CX"} << QStringList{};
+        QTest::newRow("inactive commitment") << "salva_empenho_ativo" << QVariantList{3005} << QStringList{};
+        QTest::newRow("group's own commitment")
+            << "salva_empenho_do_grupo" << QVariantList{1002} << QStringList{"3002"};
+        QTest::newRow("group without commitment")
+            << "salva_empenho_do_grupo" << QVariantList{1001} << QStringList{"~"};
+        QTest::newRow("commitment allowed for the group")
+            << "salva_grupo_objeto_empenho" << QVariantList{1001, 3006} << QStringList{"1"};
+        QTest::newRow("cost object not with that commitment")
+            << "salva_grupo_objeto_empenho_com_objeto" << QVariantList{1001, 3001, 102} << QStringList{};
+        QTest::newRow("cost object of the account") << "salva_objeto_custo_da_conta" << QVariantList{12, 101}
+                                                    << QStringList{"101|MANUTENÇÃO ELÉTRICA"};
+        QTest::newRow("cost object not of the account")
+            << "salva_objeto_custo_da_conta" << QVariantList{14, 101} << QStringList{};
+        QTest::newRow("service is no stock material")
+            << "salva_tipo_material" << QVariantList{1006} << QStringList{};
+        QTest::newRow("material not kept in the warehouse")
+            << "salva_material_no_almoxarifado" << QVariantList{1003, 2} << QStringList{};
+    }
+
+    void itemSaveChecksAnswer() {
+        QFETCH(QString, name);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, rows);
+        SqlScript::Statement statement = statements[name];
+        QCOMPARE(statement.binds.size(), values.size());
+        for (int k = 0; k < values.size(); ++k)
+            statement.binds[k].second =
+                values[k].typeId() == QMetaType::Int ? QVariant(values[k].toLongLong()) : values[k];
+        QCOMPARE(run(db, statement), rows);
+    }
+
+    void stockFiguresSumTheWarehouses() {
+        const QStringList rows = run(db, statements["consulta_informacoes"]);
+        QCOMPARE(rows.size(), 1);
+        const QStringList columns = rows.first().split(u'|');
+        QCOMPARE(columns.value(7), QStringLiteral("1001"));
+        QCOMPARE(columns.mid(11),
+                 (QStringList{"MATERIAIS DE MANUTENÇÃO", "PARAFUSOS E FIXADORES", "CONSUMO"}));
+        const double balance =
+            query(
+                db,
+                "SELECT SUM(TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, CODIGO_ALMOXARIFADO, ORA_SYSDATE())) "
+                "FROM TORVA_MAT__ESTOQUE WHERE CODIGO_MATERIAL = 1001 AND CODIGO_ALMOXARIFADO IN (1, 2)")
+                .first()
+                .toDouble();
+        QCOMPARE(columns.value(8).toDouble(), balance);
+    }
+
+    void itemModifyMovesTheRow() {
+        run(db, statements["item_update"]);
+        QCOMPARE(query(db,
+                       "SELECT CODIGO_MATERIAL, CODIGO_UNIDADE_DIGITADA_RET, QUANTIDADE_RETIRADA FROM "
+                       "TORVA_MAT__ITEM_REQUISICAO WHERE ANO_REQUISICAO = 2024 AND NUMERO_REQUISICAO = 1"),
+                 QStringList{"1001|UN|3"});
+    }
+
+    void titleClicksOrderTheWrappedStatements() {
+        const QStringList ascending = run(db, statements["lista_ordem_titulo"]);
+        QCOMPARE(ascending.size(), 2);
+        QVERIFY(ascending.first().startsWith("2024|1|"));
+        const QStringList items = run(db, statements["pesquisa_material_ordem_titulo"]);
+        QStringList codes;
+        for (const QString& row : items)
+            codes << row.section(u'|', 1, 1);
+        QCOMPARE(codes, (QStringList{"1004", "1003", "1002", "1001"}));
+        QCOMPARE(run(db, statements["pesquisa_bem_ordem_titulo"]).first().section(u'|', 2), QString());
+    }
+
     void sessionParametersDeletedWithoutFrom() {
         query(db,
               "INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 1)");

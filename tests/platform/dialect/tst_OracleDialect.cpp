@@ -141,6 +141,10 @@ private slots:
                                     "GREATEST(3, 9, 4), SUBSTR('ABCDEF', 0, 2), SUBSTR('ABCDEF', -2), "
                                     "SUBSTR('ABC', 5) from dual"
                                  << QStringList{"12|-12.7|12|abc|9|AB|EF|~"};
+        QTest::newRow("division is exact")
+            << "select 5 / 2, 7 / 2 * 2, 1 + 9 / 4 / 3, CODIGO_EMPRESA / 2 from torva_fis.empresa where "
+               "CODIGO_EMPRESA = 7"
+            << QStringList{"2.5|7.0|1.75|3.5"};
         QTest::newRow("cast as varchar cuts to its length")
             << "select cast(('ABC'||'-'||12345) as varchar(6)) from dual" << QStringList{"ABC-12"};
         QTest::newRow("nls date literal compared with a date column")
