@@ -3,7 +3,6 @@
 #include "DatabaseError.h"
 #include "RowCursor.h"
 #include "Session.h"
-#include "SqliteCursor.h"
 #include "StatementRunner.h"
 
 #include <algorithm>
@@ -87,7 +86,7 @@ void Dataset::open() {
     session_ = &s;
     s.attachDataset(this);
     rows_.clear();
-    cells_.clear();
+    store_.reset(0);
     log_.clear();
     typesResolved_ = false;
     try {
@@ -97,7 +96,7 @@ void Dataset::open() {
         state_ = State::Inactive;
         cursor_.reset();
         rows_.clear();
-        cells_.clear();
+        store_.reset(0);
         s.detachDataset(this);
         session_ = nullptr;
         throw;
@@ -151,8 +150,7 @@ void Dataset::close() {
         beforeClose(*this);
     cursor_.reset();
     rows_.clear();
-    cells_.clear();
-    cells_.shrink_to_fit();
+    store_.reset(0);
     log_.clear();
     current_ = -1;
     bof_ = eof_ = true;
@@ -194,45 +192,35 @@ Field& Dataset::addCalculatedField(const QString& name, FieldType type) {
     return *fields_.back();
 }
 
-const QVariant* Dataset::rowCells(int row) const {
+QVariant Dataset::cellAt(int row, int column) const {
     const RowRef& ref = rows_[size_t(row)];
-    return ref.own ? ref.own->values.data() : cells_.data() + ref.firstCell;
-}
-
-QVariant* Dataset::rowCells(int row) {
-    RowRef& ref = rows_[size_t(row)];
-    return ref.own ? ref.own->values.data() : cells_.data() + ref.firstCell;
+    if (ref.own)
+        return ref.own->values[size_t(column)];
+    return store_.value(ref.storeRow, column, fields_[size_t(column)]->dataType());
 }
 
 const Dataset::RowPtr& Dataset::ownRow(int row) {
     RowRef& ref = rows_[size_t(row)];
     if (!ref.own) {
-        ref.own = std::make_shared<Row>();
-        const QVariant* cells = cells_.data() + ref.firstCell;
-        ref.own->values.assign(cells, cells + width_);
+        auto own = std::make_shared<Row>();
+        own->values.reserve(width_);
+        for (size_t c = 0; c < width_; ++c)
+            own->values.push_back(store_.value(ref.storeRow, int(c), fields_[c]->dataType()));
+        ref.own = std::move(own);
     }
     return ref.own;
-}
-
-QVariant Dataset::cooked(int column, const QVariant& raw) const {
-    if (raw.typeId() == QMetaType::QByteArray && fields_[size_t(column)]->dataType() == FieldType::DateTime) {
-        const QByteArray text = raw.toByteArray();
-        const QDateTime dt = SqliteCursor::parseStoredDate(text.constData(), int(text.size()));
-        return dt.isValid() ? QVariant(dt) : QVariant(QString::fromUtf8(text));
-    }
-    return raw;
 }
 
 QVariant Dataset::fieldValue(int index) const {
     if (index >= int(width_))
         return {};
     if (calcCells_)
-        return cooked(index, calcCells_[index]);
+        return calcCells_[index];
     if (isEditing())
-        return cooked(index, editBuffer_.values[size_t(index)]);
+        return editBuffer_.values[size_t(index)];
     if (current_ < 0 || current_ >= int(rows_.size()))
         return {};
-    return cooked(index, rowCells(current_)[index]);
+    return cellAt(current_, index);
 }
 
 QVariant Dataset::fieldOldValue(int index) const {
@@ -240,8 +228,8 @@ QVariant Dataset::fieldOldValue(int index) const {
         return {};
     const RowRef& ref = rows_[size_t(current_)];
     if (ref.own && ref.own->status != UpdateStatus::Unmodified && !ref.own->original.empty())
-        return cooked(index, ref.own->original[size_t(index)]);
-    return cooked(index, rowCells(current_)[index]);
+        return ref.own->original[size_t(index)];
+    return cellAt(current_, index);
 }
 
 bool Dataset::fieldModified(int index) const {
@@ -285,17 +273,32 @@ void Dataset::calculate(QVariant* cells) {
 
 // ---- fetching ----
 
+void Dataset::calculateStored(size_t storeRow) {
+    if (!onCalcFields || calculatedDefs_.empty())
+        return;
+    std::vector<QVariant> values;
+    values.reserve(width_);
+    for (size_t c = 0; c < width_; ++c)
+        values.push_back(store_.value(storeRow, int(c), fields_[c]->dataType()));
+    calculate(values.data());
+    for (const auto& f : fields_)
+        if (f->isCalculated())
+            store_.setValue(storeRow, f->index(), values[size_t(f->index())]);
+}
+
 int Dataset::fetchMore(int batch) {
     if (!cursor_)
         return 0;
-    if (!typesResolved_) // the first batch decides the types of untyped columns: read it before the fields
+    if (!typesResolved_) { // the first batch decides the types of untyped columns: read it before the fields
         width_ = cursor_->columns().size() + calculatedDefs_.size();
-    const size_t firstCell = cells_.size();
+        store_.reset(int(width_));
+    }
+    const size_t firstRow = store_.rowCount();
     bool more = true;
     try {
-        more = cursor_->fetch(batch, cells_, int(width_));
+        more = cursor_->fetch(batch, store_);
     } catch (...) {
-        cells_.resize(firstCell);
+        store_.truncate(firstRow);
         cursor_.reset();
         throw;
     }
@@ -304,9 +307,9 @@ int Dataset::fetchMore(int batch) {
         buildFields();
     }
     const int first = int(rows_.size());
-    for (size_t cell = firstCell; cell < cells_.size(); cell += width_) {
-        rows_.push_back(RowRef{cell, nullptr});
-        calculate(cells_.data() + cell);
+    for (size_t row = firstRow; row < store_.rowCount(); ++row) {
+        rows_.push_back(RowRef{row, nullptr});
+        calculateStored(row);
     }
     if (!more)
         cursor_.reset();
@@ -325,8 +328,8 @@ QVariant Dataset::valueAt(int row, int column) const {
     if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= int(width_))
         return {};
     if (state_ == State::Edit && row == current_)
-        return cooked(column, editBuffer_.values[size_t(column)]);
-    return cooked(column, rowCells(row)[column]);
+        return editBuffer_.values[size_t(column)];
+    return cellAt(row, column);
 }
 
 QString Dataset::displayTextAt(int row, int column) const {
@@ -463,8 +466,9 @@ void Dataset::beginEdit(State state, bool atEnd) {
         insertAt_ = atEnd || rows_.empty() ? -1 : std::max(current_, 0);
     } else {
         editBuffer_ = Row{};
-        const QVariant* cells = rowCells(current_);
-        editBuffer_.values.assign(cells, cells + width_);
+        editBuffer_.values.reserve(width_);
+        for (size_t c = 0; c < width_; ++c)
+            editBuffer_.values.push_back(cellAt(current_, int(c)));
     }
     blobModified_.assign(fields_.size(), false);
     setState(state);
@@ -653,7 +657,7 @@ void Dataset::sendUpdate(const QStringList& statement, const Row& row) {
             continue;
         const auto& source = old && hasOld ? row.original : row.values;
         p.setDataType(f->dataType() == FieldType::Unknown ? FieldType::Unknown : f->dataType());
-        p.setValue(cooked(f->index(), source[size_t(f->index())]));
+        p.setValue(source[size_t(f->index())]);
     }
     StatementRunner::run(connectedSession(), text, params, false);
 }

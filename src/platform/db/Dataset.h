@@ -2,6 +2,7 @@
 // A query on the session alias: statement lines with named parameters, opened into rows of typed
 // fields that are read as needed, with browse/edit/insert states, events and cached updates.
 
+#include "CellStore.h"
 #include "Field.h"
 #include "Params.h"
 #include "UpdateSql.h"
@@ -142,8 +143,9 @@ signals:
 private:
     friend class Field;
     enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
-    // A row changed, inserted or deleted under this dataset keeps its own values; rows as fetched
-    // live in one flat cell store, so that reading a large result allocates little per row.
+    // A row changed, inserted or deleted under this dataset keeps its own values (as the fields give
+    // them); rows as fetched stay in the compact cell store, so reading a large result allocates
+    // little per row.
     struct Row {
         std::vector<QVariant> values;
         std::vector<QVariant> original; // database values, kept while a change is logged
@@ -152,7 +154,7 @@ private:
     };
     using RowPtr = std::shared_ptr<Row>;
     struct RowRef {
-        size_t firstCell = 0; // in cells_, when own is empty
+        size_t storeRow = 0; // in store_, when own is empty
         RowPtr own;
     };
 
@@ -160,13 +162,12 @@ private:
     QVariant fieldOldValue(int index) const;
     void setFieldValue(int index, const QVariant& value);
     bool fieldModified(int index) const;
-    /// The cells of a row: its own values or its place in the cell store.
-    const QVariant* rowCells(int row) const;
-    QVariant* rowCells(int row);
+    /// A cell of a row as its field gives it: the row's own value or the one in the cell store.
+    QVariant cellAt(int row, int column) const;
     /// The row's own values, made from the cell store on first change.
     const RowPtr& ownRow(int row);
-    /// A stored cell as the field gives it (stored date text becomes a date-time).
-    QVariant cooked(int column, const QVariant& raw) const;
+    /// Fills the calculated fields of a fetched row.
+    void calculateStored(size_t storeRow);
 
     Session& connectedSession();
     void buildFields();
@@ -185,7 +186,7 @@ private:
     std::vector<std::pair<QString, FieldType>> calculatedDefs_;
     Session* session_ = nullptr;
     std::unique_ptr<RowCursor> cursor_;
-    std::vector<QVariant> cells_;
+    CellStore store_;
     size_t width_ = 0;
     std::vector<RowRef> rows_;
     int current_ = -1;

@@ -1,5 +1,6 @@
 #include "QtSqlCursor.h"
 
+#include "CellStore.h"
 #include "DatabaseError.h"
 
 #include <QDateTime>
@@ -37,7 +38,7 @@ FieldType QtSqlCursor::typeOfMeta(int metaType) {
     }
 }
 
-bool QtSqlCursor::fetch(int maxRows, std::vector<QVariant>& cells, int stride) {
+bool QtSqlCursor::fetch(int maxRows, CellStore& store) {
     if (done_)
         return false;
     const int n = int(columns_.size());
@@ -48,14 +49,21 @@ bool QtSqlCursor::fetch(int maxRows, std::vector<QVariant>& cells, int stride) {
                 throw DatabaseError(query_.lastError().databaseText());
             break;
         }
+        const size_t row = store.appendRow();
         for (int c = 0; c < n; ++c) {
-            QVariant v = query_.value(c);
-            if (v.typeId() == QMetaType::QDate)
-                v = QDateTime(v.toDate(), QTime(0, 0));
-            cells.push_back(v.isNull() ? QVariant() : v);
+            const QVariant v = query_.value(c);
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+                store.setValue(row, c, v.isNull() ? QVariant() : QVariant(v.toLongLong()));
+                break;
+            case QMetaType::QDate:
+                store.setValue(row, c, v.isNull() ? QVariant() : QVariant(QDateTime(v.toDate(), QTime(0, 0))));
+                break;
+            default:
+                store.setValue(row, c, v);
+            }
         }
-        for (int c = n; c < stride; ++c)
-            cells.emplace_back();
     }
     return !done_;
 }

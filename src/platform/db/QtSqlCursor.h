@@ -13,7 +13,7 @@ public:
     explicit QtSqlCursor(QSqlQuery query);
 
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
-    bool fetch(int maxRows, std::vector<QVariant>& cells, int stride) override;
+    bool fetch(int maxRows, CellStore& store) override;
 
     static FieldType typeOfMeta(int metaType);
 

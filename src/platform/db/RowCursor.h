@@ -4,7 +4,6 @@
 #include "FieldType.h"
 
 #include <QString>
-#include <QVariant>
 
 #include <vector>
 
@@ -15,14 +14,16 @@ struct ColumnInfo {
     FieldType type = FieldType::Unknown; // Unknown: decided from the first values read
 };
 
+class CellStore;
+
 class RowCursor {
 public:
     virtual ~RowCursor() = default;
     virtual const std::vector<ColumnInfo>& columns() const = 0;
-    /// Appends up to maxRows rows to cells, stride cells per row (the columns first, the rest left
-    /// null); false once the result is exhausted. A date column may deliver its stored text as a
-    /// QByteArray, which the reader turns into a date-time when the value is asked for.
-    virtual bool fetch(int maxRows, std::vector<QVariant>& cells, int stride) = 0;
+    /// Appends up to maxRows rows to the store (the columns first, any further cells left null);
+    /// false once the result is exhausted. A date column may deliver its stored text, which the
+    /// store reads as a date-time when the value is asked for.
+    virtual bool fetch(int maxRows, CellStore& store) = 0;
 };
 
 } // namespace db

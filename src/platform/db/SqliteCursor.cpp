@@ -1,5 +1,6 @@
 #include "SqliteCursor.h"
 
+#include "CellStore.h"
 #include "DatabaseError.h"
 
 #include <sqlite3.h>
@@ -79,74 +80,58 @@ QDateTime SqliteCursor::parseStoredDate(const char* s, int n) {
     return QDateTime(date, time);
 }
 
-QVariant SqliteCursor::read(int column) {
-    const int storage = sqlite3_column_type(stmt_, column);
-    if (storage == SQLITE_NULL)
-        return {};
-    switch (columns_[size_t(column)].type) {
-    case FieldType::Integer:
-        if (storage == SQLITE_INTEGER)
-            return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
-        break;
-    case FieldType::Float:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt_, column));
-        break;
-    case FieldType::String:
-        if (storage == SQLITE_TEXT)
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                                     sqlite3_column_bytes(stmt_, column));
-        break;
-    case FieldType::DateTime:
-        // Kept as stored text: building a local QDateTime per cell would dominate a full scan.
-        if (storage == SQLITE_TEXT)
-            return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                              sqlite3_column_bytes(stmt_, column));
-        break;
-    default:
-        break;
-    }
-    // Storage that differs from the declared type (or an undecided column): keep what is stored.
-    switch (storage) {
+// Keeps what is stored; only a whole number in a column declared as decimal becomes a decimal.
+void SqliteCursor::read(CellStore& store, size_t row, int column) {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return; // the row starts null
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
+        if (columns_[size_t(column)].type == FieldType::Float)
+            store.setFloat(row, column, sqlite3_column_double(stmt_, column));
+        else
+            store.setInteger(row, column, sqlite3_column_int64(stmt_, column));
+        return;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, column));
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                                 sqlite3_column_bytes(stmt_, column));
-    default:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
-                          sqlite3_column_bytes(stmt_, column));
+        store.setFloat(row, column, sqlite3_column_double(stmt_, column));
+        return;
+    case SQLITE_TEXT: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        store.setText(row, column, text, size_t(sqlite3_column_bytes(stmt_, column)));
+        return;
+    }
+    default: {
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        store.setBytes(row, column, bytes, size_t(sqlite3_column_bytes(stmt_, column)));
+        return;
+    }
     }
 }
 
 // Columns without a declared type (expressions) take the kind of their first non-null value in
 // the first batch; text that is a stored date makes a date column.
-void SqliteCursor::decideOpenTypes(std::vector<QVariant>& cells, size_t firstCell, int stride) {
+void SqliteCursor::decideOpenTypes(const CellStore& store, size_t firstRow) {
     typesDecided_ = true;
-    const size_t step = size_t(stride);
     for (size_t c = 0; c < columns_.size(); ++c) {
         if (columns_[c].type != FieldType::Unknown)
             continue;
+        const int column = int(c);
         FieldType type = FieldType::Unknown;
-        for (size_t i = firstCell + c; i < cells.size() && type == FieldType::Unknown; i += step) {
-            const QVariant& v = cells[i];
-            switch (v.typeId()) {
-            case QMetaType::LongLong:
+        for (size_t row = firstRow; row < store.rowCount() && type == FieldType::Unknown; ++row) {
+            switch (store.kind(row, column)) {
+            case CellStore::Kind::Integer:
                 type = FieldType::Integer;
                 break;
-            case QMetaType::Double:
+            case CellStore::Kind::Float:
                 type = FieldType::Float;
                 break;
-            case QMetaType::QByteArray:
+            case CellStore::Kind::Bytes:
                 type = FieldType::Blob;
                 break;
-            case QMetaType::QString: {
-                const QByteArray utf8 = v.toString().toUtf8();
-                type = utf8.size() == 19 && parseStoredDate(utf8.constData(), 19).isValid()
-                           ? FieldType::DateTime
-                           : FieldType::String;
+            case CellStore::Kind::Text: {
+                size_t length = 0;
+                const char* text = store.data(row, column, &length);
+                type = length == 19 && parseStoredDate(text, 19).isValid() ? FieldType::DateTime
+                                                                            : FieldType::String;
                 break;
             }
             default:
@@ -154,18 +139,13 @@ void SqliteCursor::decideOpenTypes(std::vector<QVariant>& cells, size_t firstCel
             }
         }
         columns_[c].type = type;
-        if (type != FieldType::DateTime)
-            continue;
-        for (size_t i = firstCell + c; i < cells.size(); i += step)
-            if (cells[i].typeId() == QMetaType::QString)
-                cells[i] = cells[i].toString().toUtf8();
     }
 }
 
-bool SqliteCursor::fetch(int maxRows, std::vector<QVariant>& cells, int stride) {
+bool SqliteCursor::fetch(int maxRows, CellStore& store) {
     if (done_)
         return false;
-    const size_t firstCell = cells.size();
+    const size_t firstRow = store.rowCount();
     const int n = int(columns_.size());
     for (int count = 0; count < maxRows; ++count) {
         const int rc = sqlite3_step(stmt_);
@@ -177,13 +157,12 @@ bool SqliteCursor::fetch(int maxRows, std::vector<QVariant>& cells, int stride) 
             done_ = true;
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_))), rc);
         }
+        const size_t row = store.appendRow();
         for (int c = 0; c < n; ++c)
-            cells.push_back(read(c));
-        for (int c = n; c < stride; ++c)
-            cells.emplace_back();
+            read(store, row, c);
     }
     if (!typesDecided_)
-        decideOpenTypes(cells, firstCell, stride);
+        decideOpenTypes(store, firstRow);
     return !done_;
 }
 

@@ -3,6 +3,8 @@
 
 #include "RowCursor.h"
 
+#include <QDateTime>
+
 struct sqlite3_stmt;
 
 namespace db {
@@ -16,7 +18,7 @@ public:
     SqliteCursor& operator=(const SqliteCursor&) = delete;
 
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
-    bool fetch(int maxRows, std::vector<QVariant>& cells, int stride) override;
+    bool fetch(int maxRows, CellStore& store) override;
 
     /// Field type of a declared column type ("VARCHAR2(40)", "NUMBER(12,2)", "DATE", ...).
     static FieldType typeOfDeclared(const QString& declared);
@@ -24,8 +26,8 @@ public:
     static QDateTime parseStoredDate(const char* text, int length);
 
 private:
-    QVariant read(int column);
-    void decideOpenTypes(std::vector<QVariant>& cells, size_t firstCell, int stride);
+    void read(CellStore& store, size_t row, int column);
+    void decideOpenTypes(const CellStore& store, size_t firstRow);
 
     sqlite3_stmt* stmt_;
     std::vector<ColumnInfo> columns_;
