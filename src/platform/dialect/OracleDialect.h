@@ -33,11 +33,19 @@
 //  - A literal 'DD/MM/YYYY' (optionally with time) compared with a value (=, <>, <, >, <=, >=,
 //    BETWEEN) becomes the stored ISO text, as the host's NLS date format makes Oracle read it.
 //  - Bind names upper-cased, listed in order of first use (":1" included).
+//  - Division is exact: a / b -> a * 1.0 / b (SQLite would truncate integer division).
+//  - TO_DATE('01/06/2024', 'DD-MM-YYYY') reads the date whatever the separators, as Oracle does.
+//  - A number column compared with a text ("CODIGO" = '1004', also through a subquery column that
+//    is a plain column reference): SQLite's numeric affinity converts the text, as Oracle would.
 // Not covered: PL/SQL with declarations, variables or control flow; ANSI joins mixed with "(+)";
-// "(+)" inside parenthesised OR groups; ROWNUM, CONNECT BY, date arithmetic (SYSDATE - 1),
-// implicit text/number conversion in comparisons; LIKE stays SQLite's (case-insensitive for ASCII,
-// numbers as SQLite writes them); NLS settings other than DD/MM/YYYY; Oracle's '' = NULL outside
-// the built-ins (the built-ins return NULL instead of empty text).
+// "(+)" inside parenthesised OR groups; ROWNUM, CONNECT BY, date arithmetic (SYSDATE - 1);
+// implicit text/number conversion where neither side is a stored column (an expression or a
+// bind compared with a text compares as SQLite does: every number below every text); a whole
+// statement in parentheses "(SELECT ...)"; the column name of an unaliased expression is SQLite's
+// text of the translated expression ("SYSDATE" reads ORA_SYSDATE()), and unquoted aliases keep
+// their written letter case (Oracle upper-cases them; fields are found without regard to case); LIKE stays
+// SQLite's (case-insensitive for ASCII, numbers as SQLite writes them); NLS settings other than DD/MM/YYYY;
+// Oracle's '' = NULL outside the built-ins (the built-ins return NULL instead of empty text).
 
 #include <QString>
 #include <QStringList>

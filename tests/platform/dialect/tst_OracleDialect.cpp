@@ -145,6 +145,13 @@ private slots:
             << "select 5 / 2, 7 / 2 * 2, 1 + 9 / 4 / 3, CODIGO_EMPRESA / 2 from torva_fis.empresa where "
                "CODIGO_EMPRESA = 7"
             << QStringList{"2.5|7.0|1.75|3.5"};
+        QTest::newRow("to_date with other separators")
+            << "select to_char(to_date('01/06/2024', 'DD-MM-YYYY'), 'YYYY-MM-DD') from dual"
+            << QStringList{"2024-06-01"};
+        QTest::newRow("number column through a subquery compared with text")
+            << "select * from (select NUMERO \"Número\" from TORVA_MAT.REQ) where \"Número\" >= '2' order by "
+               "1"
+            << QStringList{"2", "3"};
         QTest::newRow("cast as varchar cuts to its length")
             << "select cast(('ABC'||'-'||12345) as varchar(6)) from dual" << QStringList{"ABC-12"};
         QTest::newRow("nls date literal compared with a date column")
