@@ -5,10 +5,11 @@
 #include <stdexcept>
 
 QString BenchOptions::usage() {
-    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick]\n"
+    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan]\n"
                           "  --db PATH  demo database to use (created when missing or of another size)\n"
                           "  --rows N   requisition headers in the demo database (default 1000000)\n"
-                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n");
+                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
+                          "  --plan     also print the translated header read and SQLite's plan for it\n");
 }
 
 BenchOptions BenchOptions::parse(const QStringList& args) {
@@ -31,6 +32,8 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
             rowsGiven = true;
         } else if (a == QLatin1String("--quick")) {
             o.quick = true;
+        } else if (a == QLatin1String("--plan")) {
+            o.plan = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             throw std::runtime_error(usage().toStdString());
         } else {

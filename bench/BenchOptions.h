@@ -8,6 +8,7 @@ struct BenchOptions {
     QString dbPath;       // demo database; created when missing or of another size
     int rows = 1000000;   // requisition headers in the demo database
     bool quick = false;   // small database, fewer repetitions
+    bool plan = false;    // also print the translated header read and its query plan
     int repetitions = 15; // timed runs of the first-100 read per reader
     int scanRepetitions = 3;
 

@@ -138,3 +138,17 @@ long long HeaderRead::sqlite(long long limit) const {
     benchSink = benchSink + sink;
     return rows;
 }
+
+QStringList HeaderRead::queryPlan() const {
+    QSqlQuery q(db_);
+    if (!q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + translated_))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    for (const auto& [name, value] : binds_)
+        q.bindValue(QLatin1Char(':') + name.toUpper(), value);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QStringList lines;
+    while (q.next())
+        lines << q.value(3).toString();
+    return lines;
+}

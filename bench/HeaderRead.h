@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class HeaderRead {
@@ -25,6 +26,9 @@ public:
     long long qtSql(long long limit) const;
     /// SQLite C API: prepare, bind, step and the column's value by its storage class.
     long long sqlite(long long limit) const;
+
+    /// SQLite's plan for the translated text, one line per step.
+    QStringList queryPlan() const;
 
     int columnCount() const { return columns_; }
     QString translatedText() const { return translated_; }

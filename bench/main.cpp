@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -79,19 +80,26 @@ SqlScript::Statement headerStatement() {
 struct ReadFigures {
     long long rows = 0;
     double dataset = 0, qt = 0, sqlite = 0, grid = 0; // seconds, medians
+    int rounds = 0;
 };
 
 // Runs the readers in turn, `rounds` times, so that the cache state is alike for each.
-ReadFigures measure(const HeaderRead& read, long long limit, int rounds, bool withGrid) {
+// After the first round, the rounds are cut to what fits in budgetSeconds (at least one).
+ReadFigures measure(const HeaderRead& read, long long limit, int rounds, bool withGrid, double budgetSeconds) {
     std::vector<double> ds, qt, lite, grid;
     ReadFigures f;
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < rounds; ++i) {
+        if (i == 1)
+            rounds = std::min(rounds, std::max(1, int(budgetSeconds / (double(clock.nsecsElapsed()) / 1e9))));
         lite.push_back(Timing::once([&] { f.rows = read.sqlite(limit); }));
         qt.push_back(Timing::once([&] { read.qtSql(limit); }));
         ds.push_back(Timing::once([&] { read.dataset(limit); }));
         if (withGrid)
             grid.push_back(Timing::once([&] { read.datasetGrid(); }));
     }
+    f.rounds = rounds;
     f.dataset = Timing::median(ds);
     f.qt = Timing::median(qt);
     f.sqlite = Timing::median(lite);
@@ -158,14 +166,18 @@ int run(const BenchOptions& o) {
         Connection c(smallPath);
         const HeaderRead read(c.db(), statement.text, statement.binds);
         read.sqlite(HeaderRead::allRows); // warm the page cache
-        small = measure(read, 100, o.repetitions, false);
+        small = measure(read, 100, o.repetitions, false, 10);
     }
 
     Connection c(o.dbPath);
     const HeaderRead read(c.db(), statement.text, statement.binds);
+    if (o.plan) {
+        print(QStringLiteral("Translated header read:\n") + read.translatedText());
+        print(QStringLiteral("Query plan:\n  ") + read.queryPlan().join(QStringLiteral("\n  ")));
+    }
     const double warm = Timing::once([&] { read.sqlite(HeaderRead::allRows); });
-    const ReadFigures first = measure(read, 100, o.repetitions, false);
-    const ReadFigures scan = measure(read, HeaderRead::allRows, o.scanRepetitions, true);
+    const ReadFigures first = measure(read, 100, o.repetitions, false, 30);
+    const ReadFigures scan = measure(read, HeaderRead::allRows, o.scanRepetitions, true, 120);
 
     print(QStringLiteral("Header read of the requisition list (%1; %2 of %3 headers match, %4 columns;"
                          " warm-up scan %5 s)")
@@ -173,7 +185,7 @@ int run(const BenchOptions& o) {
               .arg(read.columnCount())
               .arg(warm, 0, 'f', 2));
     print(QStringLiteral("  First 100 rows: open, then every field's value of 100 rows (median of %1)")
-              .arg(o.repetitions));
+              .arg(first.rounds));
     print(QStringLiteral("    dataset (Field::value, next)     %1   dataset/sqlite3 %2   dataset/QSqlQuery %3")
               .arg(millis(first.dataset), ratio(first.dataset, first.sqlite), ratio(first.dataset, first.qt)));
     print(QStringLiteral("    QSqlQuery (value, next)          %1").arg(millis(first.qt)));
@@ -183,7 +195,7 @@ int run(const BenchOptions& o) {
                   .arg(thousands(smallRows), millis(small.dataset), millis(small.sqlite), thousands(o.rows),
                        ratio(first.dataset, small.dataset)));
     print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)")
-              .arg(o.scanRepetitions));
+              .arg(scan.rounds));
     print(QStringLiteral("    dataset (Field::value, next)     %1   dataset/sqlite3 %2   dataset/QSqlQuery %3")
               .arg(millis(scan.dataset), ratio(scan.dataset, scan.sqlite), ratio(scan.dataset, scan.qt)));
     print(QStringLiteral("    dataset grid (fetchAll, valueAt) %1   grid/sqlite3    %2")
