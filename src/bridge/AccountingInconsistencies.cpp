@@ -1,6 +1,10 @@
 #include "AccountingInconsistencies.h"
 
+#include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <memory>
 
 namespace bridge {
 
@@ -26,7 +30,11 @@ void showAccountingInconsistencies()
         q.execSql();
     }
     try {
-        // The inconsistency list window comes with the error dialog's accounting listing.
+        auto window = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+        window->Q_Inconsistencia->close();
+        window->Q_Inconsistencia->open();
+        if (!window->Q_Inconsistencia->isEmpty())
+            ui::ModalRunner::exec(window.get());
     } catch (...) {
         clearInconsistencies();
         throw;

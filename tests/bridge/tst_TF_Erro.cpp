@@ -1,4 +1,6 @@
 #include "bridge/TF_Erro.h"
+#include "bridge/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/ui/ModalRunner.h"
 #include "support/HostFixture.h"
@@ -51,20 +53,40 @@ private slots:
                                 "****** Mensagem Técnica ******\nfalha qualquer\n"));
     }
 
-    void accountingErrorShowsNoErrorDialogAndClears()
+    void accountingErrorListsInconsistenciesAndClears_data()
     {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("with inconsistencies") << true;
+        QTest::newRow("none recorded") << false;
+    }
+    void accountingErrorListsInconsistenciesAndClears()
+    {
+        QFETCH(bool, recorded);
         TF_Erro dialog;
         QSqlQuery q(host->db);
-        QVERIFY(q.exec("INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
-                       "DOCUMENTO, DESCRICAO_ERRO) VALUES (1, '2024-03-05 00:00:00', 1, 'REQ', '1', 'x')"));
+        if (recorded)
+            QVERIFY(q.exec("INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
+                           "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, '2024-03-05 00:00:00', 1, 'REQ', '1', "
+                           "'Conta sem centro de custo')"));
+        hostdb::setClockOffset(host->db, 0);
         db::StatementTrace::Recorder trace;
-        int opened = 0;
+        QStringList shown;
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
-            ++opened;
+            auto* list = qobject_cast<bridge::TF_ProcessarContabilizacaoInconsistencia*>(w);
+            QVERIFY(list);
+            shown << w->windowTitle() << list->sEmpresaContabil << list->sPeriodoContabil
+                  << list->Grid->footerText(0);
             w->close();
         });
         dialog.Translate(nullptr, std::runtime_error("ORA-20001: erro CTB_ONLINE na conta"));
-        QVERIFY(dialog.sMensagemTecnica.isEmpty());
+        if (recorded) {
+            const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+            QCOMPARE(shown, QStringList({"Inconsistências Contábeis", "METALúRGICA ARAUCáRIA LTDA",
+                                         today + " a " + today, "Total:1"}));
+        } else {
+            QVERIFY(shown.isEmpty());
+        }
+        QVERIFY(dialog.sMensagemTecnica.isEmpty()); // the error dialog is not used
         const QStringList sent = trace.statements();
         QCOMPARE(sent.first(), QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
         QCOMPARE(sent.last(), QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
