@@ -1,0 +1,528 @@
+#include "TF_DetailGrid2.h"
+
+#include "Guard.h"
+#include "Messages.h"
+#include "ModalRunner.h"
+#include "PopupMenu.h"
+#include "SessionPermissions.h"
+#include "SpeedButton.h"
+#include "ToolBar.h"
+#include "bridge/SharedRoutines.h"
+#include "bridge/TDataModule_Library.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Session.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTableView>
+
+#include <stdexcept>
+
+namespace {
+
+const QString speedButtonClass = QStringLiteral("TSpeedButton");
+const QString menuItemClass = QStringLiteral("TMenuItem");
+const QString gridClass = QStringLiteral("TDBGrid");
+
+// The objects a window owns, in creation order. Another window parented here (a detail window's
+// item window) owns its own controls, so the walk stops at it; menus are popups but belong here.
+void collectOwned(const QObject* parent, QList<QObject*>& owned) {
+    for (QObject* child : parent->children()) {
+        owned << child;
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
+            continue;
+        collectOwned(child, owned);
+    }
+}
+
+// A menu item of one of the window's menus (not a separator, not a control's own action).
+bool isMenuItem(const QObject* object) {
+    auto* action = qobject_cast<const QAction*>(object);
+    return action && !action->isSeparator() && qobject_cast<const QMenu*>(action->parent());
+}
+
+// The button's own enabled setting, whatever its parents' state.
+bool ownEnabled(const QWidget* widget) {
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool hasReadOnlyProperty(const QAbstractItemView* grid) {
+    return grid->metaObject()->indexOfProperty("readOnly") >= 0;
+}
+
+// A grid of the platform carries a read-only property; a plain item view is read-only without
+// edit triggers.
+bool gridReadOnly(const QAbstractItemView* grid) {
+    if (hasReadOnlyProperty(grid))
+        return grid->property("readOnly").toBool();
+    return grid->editTriggers() == QAbstractItemView::NoEditTriggers;
+}
+
+void setGridReadOnly(QAbstractItemView* grid, bool readOnly, int editTriggers) {
+    if (hasReadOnlyProperty(grid))
+        grid->setProperty("readOnly", readOnly);
+    else
+        grid->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                                       : QAbstractItemView::EditTriggers(editTriggers));
+}
+
+bool canTakeFocus(const QWidget* widget) {
+    return widget && widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : BaseForm(ui::ToolbarStrip::Generation::First, parent) {
+    setBorderStyle(BorderStyle::Sizeable);
+
+    ToolBar1->setButtonWidth(76);
+    B_Novo = ToolBar1->addButton("B_Novo", {}, {});
+    B_Grava = ToolBar1->addButton("B_Grava", {}, {});
+    B_Sair = ToolBar1->addButton("B_Sair", {}, {});
+    B_Novo->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    B_Grava->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Novo->setOnClick([this] { B_NovoClick(); });
+    B_Grava->setOnClick([this] { B_GravaClick(); });
+    B_Sair->setOnClick([this] { B_SairClick(); });
+
+    PopupMenu1 = new ui::PopupMenu("PopupMenu1", this);
+    Novo1 = PopupMenu1->addItem("Novo1", {}, QKeySequence(Qt::Key_Insert), B_Novo);
+    Grava1 = PopupMenu1->addItem("Grava1", {}, QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
+    PopupMenu1->addSeparator();
+    Sair1 = PopupMenu1->addItem("Sair1", {}, QKeySequence(Qt::Key_Escape), B_Sair);
+
+    // The item grid's menu: a derived window binds the items and attaches it with usePopupMenu2().
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    const auto addItem2 = [this](const char* name, const QKeySequence& shortcut) {
+        QAction* action = PopupMenu2->addAction(QString());
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut); // dispatched by the attached control
+        return action;
+    };
+    Adiciona1 = addItem2("Adiciona1", QKeySequence(Qt::Key_Insert));
+    Modifica1 = addItem2("Modifica1", QKeySequence(Qt::ALT | Qt::Key_Return));
+    Exclui1 = addItem2("Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    siLang_F_DetailGrid2 = new QObject(this);
+    siLang_F_DetailGrid2->setObjectName("siLang_F_DetailGrid2");
+    if (bridge::DataModule_Library)
+        connect(&bridge::DataModule_Library->siLangDispatcher_Main(),
+                &i18n::LanguageDispatcher::languageChanged, siLang_F_DetailGrid2,
+                [this] { retranslateTexts(); });
+    retranslateTexts();
+
+    setKeyPreview(true);
+    OnShow = [this] { FormShow(); };
+    FormCreate();
+}
+
+TF_DetailGrid2::~TF_DetailGrid2() = default;
+
+void TF_DetailGrid2::FormCreate() {
+    OnCommit = [](bool) {};
+    SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid2::retranslateTexts() {
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setHint(tr("Grava e insere um novo registro"));
+    B_Grava->setText(tr("&Grava"));
+    B_Grava->setHint(tr("Grava e fecha a tela"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setHint(tr("Fechar a tela"));
+    Novo1->setText(tr("&Novo"));
+    Grava1->setText(tr("&Grava"));
+    Sair1->setText(tr("&Sair"));
+    Adiciona1->setText(tr("&Adiciona"));
+    Modifica1->setText(tr("&Modifica"));
+    Exclui1->setText(tr("&Exclui"));
+}
+
+// ---- opening operations ----
+
+void TF_DetailGrid2::NovoRegistro(db::Dataset& MTable) {
+    readPermissions();
+    restoreSavedObjects();
+    MainTable = &MTable;
+    SaveObjectsNow = false;
+    Novo();
+    try {
+        showModally();
+    } catch (...) {
+        cancelLeftoverEdit();
+        throw;
+    }
+    cancelLeftoverEdit();
+}
+
+void TF_DetailGrid2::AlteraRegistro(db::Dataset& MTable) {
+    MainTable = &MTable;
+    readPermissions();
+    if (m_showSuspended)
+        restoreShowHandler();
+    SaveObjectsNow = NO_Update;
+    Altera();
+    try {
+        showModally();
+    } catch (...) {
+        cancelLeftoverEdit();
+        throw;
+    }
+    cancelLeftoverEdit();
+}
+
+void TF_DetailGrid2::ExcluiRegistro(db::Dataset& MTable) {
+    if (ui::Messages::confirmation(tr("Deseja excluir registro?"), ui::Buttons::YesNo) != ui::Button::Yes)
+        return;
+    MainTable = &MTable;
+    db::Session& session = MTable.session();
+    if (!session.inTransaction())
+        session.startTransaction();
+    try {
+        MTable.remove();
+        MTable.applyUpdates();
+        OnCommit(true);
+        session.commit();
+    } catch (...) {
+        if (session.inTransaction())
+            session.rollback();
+        Cancela();
+        throw;
+    }
+    MTable.commitUpdates();
+}
+
+void TF_DetailGrid2::ConsultaRegistro(db::Dataset& MTable) {
+    MainTable = &MTable;
+    const auto enableAgain = qScopeGuard([this] {
+        B_Grava->setEnabled(true);
+        B_Novo->setEnabled(true);
+        Grava1->setEnabled(true);
+        Novo1->setEnabled(true);
+    });
+    B_Grava->setEnabled(false);
+    B_Novo->setEnabled(false);
+    Grava1->setEnabled(false);
+    Novo1->setEnabled(false);
+    showModally();
+}
+
+// ---- record operations ----
+
+void TF_DetailGrid2::Novo() {
+    mainTable().insert();
+}
+
+void TF_DetailGrid2::Altera() {
+    mainTable().edit();
+}
+
+void TF_DetailGrid2::Grava() {
+    ExecutaOnExit();
+    db::Dataset& table = mainTable();
+    db::Session& session = table.session();
+    if (!session.inTransaction())
+        session.startTransaction();
+    try {
+        table.post();
+        table.applyUpdates();
+        OnCommit(false);
+        session.commit();
+    } catch (...) {
+        if (session.inTransaction())
+            session.rollback();
+        Altera();
+        throw;
+    }
+    table.commitUpdates();
+}
+
+void TF_DetailGrid2::Cancela() {
+    mainTable().cancelUpdates();
+}
+
+void TF_DetailGrid2::ExecutaOnExit() {
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (!edit)
+        return;
+    QPointer<QLineEdit> focused(edit);
+    // Taken out while the focus is taken away, so that leaving the edit does not run it twice.
+    const std::function<void()> handler = m_exitHandlers.take(edit);
+    const auto putBack = qScopeGuard([&] {
+        if (!focused)
+            return;
+        if (handler && !m_exitHandlers.contains(focused))
+            m_exitHandlers.insert(focused, handler);
+        if (canTakeFocus(focused))
+            focused->setFocus(Qt::OtherFocusReason);
+    });
+    edit->clearFocus(); // the edit writes its text into its field
+    if (handler)
+        handler();
+}
+
+void TF_DetailGrid2::setOnExit(QWidget* edit, std::function<void()> handler) {
+    if (!edit)
+        return;
+    if (!handler) {
+        m_exitHandlers.remove(edit);
+        return;
+    }
+    if (!m_exitHandlers.contains(edit)) {
+        edit->installEventFilter(this);
+        connect(edit, &QObject::destroyed, this, [this, edit] { m_exitHandlers.remove(edit); });
+    }
+    m_exitHandlers.insert(edit, std::move(handler));
+}
+
+std::function<void()> TF_DetailGrid2::onExit(QWidget* edit) const {
+    return m_exitHandlers.value(edit);
+}
+
+void TF_DetailGrid2::usePopupMenu2(QWidget* control) {
+    if (m_popupMenu2Control)
+        m_popupMenu2Control->removeEventFilter(this);
+    m_popupMenu2Control = control;
+    if (!control)
+        return;
+    control->installEventFilter(this);
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, PopupMenu2,
+            [this, control](const QPoint& position) {
+                if (m_popupMenu2Control == control)
+                    PopupMenu2->popup(control->mapToGlobal(position));
+            });
+}
+
+// ---- handlers ----
+
+void TF_DetailGrid2::FormShow() {
+    try {
+        if (FirstTabField && FirstTabField->isEnabled() && canTakeFocus(FirstTabField))
+            FirstTabField->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        // A field that cannot take the focus leaves it where it is.
+    }
+}
+
+void TF_DetailGrid2::B_NovoClick() {
+    Grava();
+    Novo();
+    if (OnShow) {
+        const std::function<void()> handler = OnShow;
+        handler();
+    }
+}
+
+void TF_DetailGrid2::B_GravaClick() {
+    Grava();
+    close();
+}
+
+bool TF_DetailGrid2::FormClose() {
+    if (!MainTable || NO_Update || !MainTable->cachedUpdates())
+        return true;
+    if (!MainTable->updatesPending() && !bridge::RegistroAlterado(MainTable))
+        return true;
+    switch (ui::Messages::confirmation(tr("Dados alterados. Deseja gravar o registro?"),
+                                       ui::Buttons::YesNoCancel)) {
+    case ui::Button::Yes:
+        Grava();
+        return true;
+    case ui::Button::No:
+        Cancela();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TF_DetailGrid2::FormActivate() {
+    if (!SaveObjectsNow)
+        return;
+    show();
+    raise();
+    SavedObjects[0] = TSavedObject{};
+    SavedObjects[0].OnShow = OnShow;
+    OnShow = nullptr;
+    m_showSuspended = true;
+    // Controls still locked by an earlier view keep the states saved then, not the locked ones.
+    if (SavedObjectsCount <= 1) {
+        SavedObjectsCount = 1;
+        lockControls();
+    }
+    SaveObjectsNow = false;
+}
+
+// ---- read-only display ----
+
+void TF_DetailGrid2::lockControls() {
+    QList<QObject*> owned;
+    collectOwned(this, owned);
+    for (QObject* object : owned) {
+        // Exactly the speed button class: buttons of derived classes keep their state.
+        if (object->metaObject() == &ui::SpeedButton::staticMetaObject && object != B_Sair) {
+            auto* button = static_cast<ui::SpeedButton*>(object);
+            TSavedObject* entry = saveObject(button, speedButtonClass);
+            if (!entry)
+                return;
+            entry->Enabled = ownEnabled(button);
+            button->setEnabled(false);
+        } else if (isMenuItem(object) && object != Sair1) {
+            auto* item = static_cast<QAction*>(object);
+            TSavedObject* entry = saveObject(item, menuItemClass);
+            if (!entry)
+                return;
+            entry->Enabled = item->isEnabled();
+            item->setEnabled(false);
+        } else if (auto* grid = qobject_cast<QTableView*>(object)) {
+            TSavedObject* entry = saveObject(grid, gridClass);
+            if (!entry)
+                return;
+            entry->ReadOnly = gridReadOnly(grid);
+            entry->EditTriggers = int(grid->editTriggers());
+            setGridReadOnly(grid, true, entry->EditTriggers);
+        }
+    }
+}
+
+TSavedObject* TF_DetailGrid2::saveObject(QObject* object, const QString& savedClass) {
+    // Beyond the store's capacity controls are neither saved nor locked, so none stays locked for good.
+    if (SavedObjectsCount >= savedObjectsCapacity)
+        return nullptr;
+    TSavedObject& entry = SavedObjects[size_t(SavedObjectsCount++)];
+    entry = TSavedObject{};
+    entry.SavedObject = object;
+    entry.SavedClass = savedClass;
+    return &entry;
+}
+
+void TF_DetailGrid2::restoreShowHandler() {
+    OnShow = SavedObjects[0].OnShow;
+    m_showSuspended = false;
+}
+
+void TF_DetailGrid2::restoreSavedObjects() {
+    if (SavedObjectsCount == 0)
+        return;
+    restoreShowHandler();
+    for (int i = 1; i < SavedObjectsCount; ++i) {
+        TSavedObject& entry = SavedObjects[size_t(i)];
+        QObject* object = entry.SavedObject;
+        if (!object)
+            continue;
+        if (entry.SavedClass == speedButtonClass)
+            static_cast<QWidget*>(object)->setEnabled(entry.Enabled);
+        else if (entry.SavedClass == menuItemClass)
+            static_cast<QAction*>(object)->setEnabled(entry.Enabled);
+        else if (entry.SavedClass == gridClass)
+            setGridReadOnly(static_cast<QAbstractItemView*>(object), entry.ReadOnly, entry.EditTriggers);
+        entry = TSavedObject{};
+    }
+    SavedObjects[0] = TSavedObject{};
+    SavedObjectsCount = 0;
+}
+
+// ---- helpers ----
+
+void TF_DetailGrid2::readPermissions() {
+    const SessionPermissions flags = SessionPermissions::read();
+    NO_Insert = flags.NO_Insert;
+    NO_Update = flags.NO_Update;
+    NO_Delete = flags.NO_Delete;
+}
+
+db::Dataset& TF_DetailGrid2::mainTable() const {
+    if (!MainTable)
+        throw std::logic_error("The detail window has no dataset to work on");
+    return *MainTable;
+}
+
+int TF_DetailGrid2::showModally() {
+    return ui::ModalRunner::exec(this);
+}
+
+void TF_DetailGrid2::cancelLeftoverEdit() {
+    if (MainTable && MainTable->isEditing())
+        MainTable->cancel();
+}
+
+// ---- events ----
+
+bool TF_DetailGrid2::FormKeyPress(QKeyEvent* event) {
+    return enterMovesOn(event, true);
+}
+
+void TF_DetailGrid2::showEvent(QShowEvent* event) {
+    BaseForm::showEvent(event);
+    if (!event->spontaneous() && OnShow) {
+        const std::function<void()> handler = OnShow;
+        ui::guarded(handler);
+    }
+}
+
+void TF_DetailGrid2::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    ui::guarded([&] { canClose = FormClose(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    BaseForm::closeEvent(event);
+}
+
+void TF_DetailGrid2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    BaseForm::changeEvent(event);
+}
+
+bool TF_DetailGrid2::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        ui::guarded([this] { FormActivate(); });
+    return BaseForm::event(event);
+}
+
+bool TF_DetailGrid2::handlePopupMenu2Key(QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* item : PopupMenu2->actions()) {
+        if (!item->isEnabled() || item->shortcut().isEmpty() || item->shortcut() != pressed)
+            continue;
+        // Claiming the override keeps the window menu's shortcut for the same key from firing.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        else
+            item->trigger();
+        return true;
+    }
+    return false;
+}
+
+bool TF_DetailGrid2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_popupMenu2Control &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        if (handlePopupMenu2Key(event))
+            return true;
+    }
+    if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
+        auto* edit = static_cast<QWidget*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const std::function<void()> handler = m_exitHandlers.value(edit);
+        // Switching to another window or a popup is no leaving of the field.
+        if (handler && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // Queued: the edit writes its text into its field while handling this very event.
+            QMetaObject::invokeMethod(
+                this, [handler] { ui::guarded(handler); }, Qt::QueuedConnection);
+        }
+    }
+    return BaseForm::eventFilter(watched, event);
+}
