@@ -1,0 +1,270 @@
+#include "TF_EntryGrid2.h"
+
+#include "FilterBuilderRunner.h"
+#include "SessionPermissions.h"
+
+#include "DBGrid.h"
+#include "FocusNavigation.h"
+#include "Guard.h"
+#include "HourglassCursor.h"
+#include "PopupMenu.h"
+#include "SpeedButton.h"
+#include "ToolBar.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/ScratchQuery.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+namespace {
+const QString orderMarker = QStringLiteral("/* Clausula ORDER BY */");
+const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
+const QString descending = QStringLiteral(" DESC /* ORDER DESC */");
+const QString keyParam = QStringLiteral("pChaveUnica");
+
+/// A statement's full text as its line list gives it, ending with a line break.
+QString fullText(const db::Dataset& dataset) {
+    return dataset.sqlText() + u'\n';
+}
+
+/// The lines of a statement text; a final line break ends the last line instead of adding one.
+QStringList linesOf(QString text) {
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
+/// Statement texts compared as the filter compares them: letter case and final line breaks aside.
+bool sameStatement(QString a, QString b) {
+    while (a.endsWith(u'\n'))
+        a.chop(1);
+    while (b.endsWith(u'\n'))
+        b.chop(1);
+    return a.toLower() == b.toLower();
+}
+
+QString quotedName(QString name) {
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+TF_EntryGrid2::ListingPrinter& installedPrinter() {
+    static TF_EntryGrid2::ListingPrinter printer;
+    return printer;
+}
+} // namespace
+
+const QStringList TF_EntryGrid2::harmlessModifySql{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
+
+TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : BaseForm(ui::ToolbarStrip::Generation::First, parent) {
+    setBorderStyle(BorderStyle::Sizeable);
+    ToolBar1->setButtonWidth(buttonWidth);
+    B_Novo = ToolBar1->addButton("B_Novo", "&Novo", "Cria um novo registro");
+    B_Altera = ToolBar1->addButton("B_Altera", "&Altera", "Altera o registro corrente");
+    B_Exclui = ToolBar1->addButton("B_Exclui", "&Exclui", "Exclui o registro corrente");
+    ToolBar1->addDivider();
+    B_Filtro = ToolBar1->addButton("B_Filtro", "&Filtro", "Filtra os dados");
+    B_Print = ToolBar1->addButton("B_Print", "&Imprime", "Imprime relatório de conferência");
+    B_Print->setEnabled(false);
+    ToolBar1->addDivider();
+    B_Sair = ToolBar1->addButton("B_Sair", "&Sair", "Fechar a tela");
+
+    B_Altera->setOnClick([this] { B_AlteraClick(); });
+    B_Exclui->setOnClick([this] { B_ExcluiClick(); });
+    B_Filtro->setOnClick([this] { B_FiltroClick(); });
+    B_Print->setOnClick([this] { B_PrintClick(); });
+    B_Sair->setOnClick([this] { B_SairClick(); });
+
+    PopupMenu1 = new ui::PopupMenu("PopupMenu1", this);
+    Novo1 = PopupMenu1->addItem("Novo1", "&Novo", QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = PopupMenu1->addItem("Altera1", "&Altera", QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = PopupMenu1->addItem("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    PopupMenu1->addSeparator();
+    Filtro1 = PopupMenu1->addItem("Filtro1", "&Filtro", QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = PopupMenu1->addItem("Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    PopupMenu1->addSeparator();
+    Sair1 = PopupMenu1->addItem("Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    PopupMenu1->addSeparator();
+    Permisses1 = PopupMenu1->addItem("Permisses1", QStringLiteral("Permissões"), QKeySequence(), [] {});
+
+    setKeyPreview(true);
+    FormCreate();
+}
+
+TF_EntryGrid2::~TF_EntryGrid2() {
+    ui::guarded([this] { TF_EntryGrid2::FormDestroy(); });
+}
+
+void TF_EntryGrid2::SetMaintableFiltro(db::Dataset* query) {
+    MainTableFiltro = query;
+}
+
+// ---- showing, keys, destroying ----
+
+void TF_EntryGrid2::showEvent(QShowEvent* event) {
+    BaseForm::showEvent(event);
+    if (!event->spontaneous())
+        ui::guarded([this] { FormShow(); });
+}
+
+void TF_EntryGrid2::FormShow() {
+    if (!MainTableFiltro)
+        MainTableFiltro = MainTable;
+    SQL_INICIAL_Filtro = MainTableFiltro ? fullText(*MainTableFiltro) : QString();
+    QApplication::processEvents();
+    readPermissions();
+    B_Novo->setEnabled(!NO_Insert);
+    // Changing forbidden: the button still opens the record, for viewing.
+    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    B_Exclui->setEnabled(!NO_Delete);
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    if (MainTable)
+        MainTable->open();
+}
+
+void TF_EntryGrid2::readPermissions() {
+    const SessionPermissions flags = SessionPermissions::read();
+    NO_Insert = flags.NO_Insert;
+    NO_Update = flags.NO_Update;
+    NO_Delete = flags.NO_Delete;
+}
+
+bool TF_EntryGrid2::FormKeyPress(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    ui::focusNextControl(this);
+    return true;
+}
+
+void TF_EntryGrid2::FormDestroy() {
+    if (MainTable)
+        MainTable->close();
+}
+
+// ---- filter ----
+
+void TF_EntryGrid2::B_FiltroClick() {
+    runFilter(true, ULTIMA_CONDICAO_EXTRA);
+}
+
+void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) {
+    runFilter(false, Condicao);
+}
+
+void TF_EntryGrid2::runFilter(bool interactive, const QString& extraCondition) {
+    db::Dataset* dataset = MainTableFiltro;
+    if (!dataset)
+        return;
+    const QString remembered = dataset->sqlText();
+    FilterRequest request;
+    request.dataset = dataset;
+    request.baseSql = SQL_INICIAL_Filtro;
+    request.criterion = ULTIMO_CRITERIO_Filtro;
+    request.extraCondition = extraCondition;
+    request.orderBy = ULTIMO_ORDER_BY_Filtro;
+    request.interactive = interactive;
+    const FilterResult result = runFilterBuilder(request);
+    if (sameStatement(result.sql, remembered))
+        return; // cancelled or nothing changed: not even the criterion is kept
+    ULTIMO_CRITERIO_Filtro = result.criterion;
+    ULTIMO_ORDER_BY_Filtro = result.orderBy;
+    if (!interactive)
+        ULTIMA_CONDICAO_EXTRA = extraCondition;
+    ui::HourglassCursor hourglass;
+    dataset->setSql(linesOf(result.sql));
+    for (const FilterParam& saved : result.params) {
+        db::Param& param = dataset->paramByName(saved.name);
+        param.setDataType(saved.dataType);
+        param.setValue(saved.value);
+    }
+    dataset->open();
+}
+
+// ---- ordering by a title click ----
+
+void TF_EntryGrid2::bindTitleClick(ui::DBGrid* grid) {
+    ui::connectGuarded(grid, &ui::DBGrid::titleClicked, this,
+                       [this, grid](int column) { OnCliqueTitulo(grid, column); });
+}
+
+void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid* grid, int column) {
+    ui::HourglassCursor hourglass;
+    db::Field* field = grid ? grid->columnField(column) : nullptr;
+    if (!field)
+        return;
+    db::Dataset* dataset = field->dataset();
+    const QString quoted = quotedName(field->fieldName());
+    const QString text = fullText(*dataset);
+    const QString direction = text.contains("ORDER BY " + quoted + ascending) ? descending : ascending;
+    const int marker = text.indexOf(orderMarker);
+    QStringList lines =
+        marker >= 0 ? linesOf(text.left(marker)) : linesOf("SELECT * FROM (" + text + ") X");
+    lines << orderMarker << "ORDER BY " + quoted + direction;
+    dataset->setSql(lines);
+    dataset->open();
+    if (dataset == MainTableFiltro)
+        ULTIMO_ORDER_BY_Filtro = quoted;
+}
+
+// ---- refreshing one row ----
+
+void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
+    db::Dataset* table = MainTable;
+    if (!table)
+        return;
+    db::UpdateSql* updates = table->updateObject();
+    if (!updates)
+        throw db::DatabaseError(QStringLiteral("%1 has no update object").arg(table->objectName()));
+    db::ScratchQuery query(QStringLiteral("Data_Base"), {"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
+                                                         " WHERE " + pChaveUnica + " = :" + keyParam});
+    for (int i = 0; i < query.params().count(); ++i) {
+        db::Param& param = query.params().at(i);
+        if (param.name().compare(keyParam, Qt::CaseInsensitive) == 0) {
+            const db::Field& key = table->fieldByName(pChaveUnica);
+            param.setDataType(key.dataType());
+            param.setValue(key.value());
+        } else if (i < table->params().count()) {
+            const db::Param& same = table->params().at(i);
+            param.setDataType(same.dataType());
+            param.setValue(same.value());
+        }
+    }
+    // The row is written back through the update object: a modify that changes nothing.
+    const QStringList modify = updates->modifySql;
+    updates->modifySql = harmlessModifySql;
+    try {
+        query.open();
+        if (!query.isEmpty()) {
+            table->edit();
+            const int count = std::min(query.fieldCount(), table->fieldCount());
+            for (int i = 0; i < count; ++i)
+                if (!table->field(i).isCalculated())
+                    table->field(i).setValue(query.field(i).value());
+            table->applyUpdates();
+            table->commitUpdates();
+        }
+    } catch (...) {
+        updates->modifySql = modify;
+        throw;
+    }
+    updates->modifySql = modify;
+}
+
+// ---- printing ----
+
+TF_EntryGrid2::ListingPrinter TF_EntryGrid2::setListingPrinter(ListingPrinter printer) {
+    ListingPrinter previous = std::move(installedPrinter());
+    installedPrinter() = std::move(printer);
+    return previous;
+}
+
+void TF_EntryGrid2::B_PrintClick() {
+    QAbstractItemView* view = Grid ? static_cast<QAbstractItemView*>(Grid.data())
+                              : cxGridTV   ? cxGridTV.data()
+                                           : cxGridBandTV.data();
+    if (view && installedPrinter())
+        installedPrinter()(*this, view);
+}
