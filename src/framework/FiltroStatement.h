@@ -1,0 +1,51 @@
+#pragma once
+// The texts the filter builder writes: the terms its buttons append to the criterion, the ordering
+// list in its comma form, and the result and test statements that wrap the list's base statement.
+
+#include "platform/db/FieldType.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace filtro {
+
+/// The pattern terms, in the order of their buttons.
+enum class LikeOption { StartsWith = 1, Contains = 2, EndsWith = 3 };
+
+/// A list as one comma-separated text: an entry holding a blank, a comma, a double quote or a
+/// control character is written in double quotes (inner double quotes doubled).
+QString commaText(const QStringList& entries);
+/// Reads a comma text back: entries are separated by commas or by blanks outside double quotes.
+QStringList fromCommaText(const QString& text);
+
+/// A date typed in the short date format "dd/mm/yyyy" (day and month with one or two digits, a
+/// two-digit year in the current century, the year left out for the current one).
+std::optional<QDate> readShortDate(const QString& text);
+
+/// A typed value as a comparison term writes it for a field type: text quoted, date-time through
+/// TO_DATE, anything else as typed. Empty when a date-time value is not a valid date.
+std::optional<QString> formattedValue(const QString& value, db::FieldType type);
+
+/// A field name in double quotes (inner double quotes doubled), as the terms write it.
+QString quotedField(const QString& name);
+
+/// The pattern of a LIKE term: the value trimmed, "%" on the open side(s).
+QString likePattern(const QString& value, LikeOption option);
+
+/// The criterion from the criterion box and the extra condition, each in parentheses when not blank.
+QString criterion(const QString& memo, const QString& extra);
+
+/// The ORDER BY list: entries joined by "," with no blanks; an ascending entry is the plain name
+/// (quoted only when the comma form would quote it), a descending one the quoted name + " desc".
+QString orderClause(const QStringList& ordering);
+
+/// The statement the filter hands back. The base statement ends with a line break (one is added
+/// when missing), so ") X" starts a line of its own.
+QString resultStatement(const QString& base, const QString& criterion, const QStringList& ordering);
+/// The same statement with a condition that lets no row through, to have it parsed and planned.
+QString testStatement(const QString& base, const QString& criterion, const QStringList& ordering);
+
+} // namespace filtro

@@ -1,0 +1,353 @@
+#include "TF_FiltroGlobal.h"
+
+#include "FiltroStatement.h"
+#include "Guard.h"
+#include "Messages.h"
+#include "ModalRunner.h"
+#include "SpeedButton.h"
+#include "ToolBar.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Dataset.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+struct ComparisonButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* prompt;
+};
+
+// Comparison buttons: the caption is the operator written into the term.
+const ComparisonButton comparisonButtons[] = {
+    {"SpeedButton3", "=", "Igual", "Valor igual a"},
+    {"SpeedButton6", "<>", "Diferente", "Diferente de"},
+    {"SpeedButton14", "<", "Menor", "Menor que"},
+    {"SpeedButton16", ">", "Maior", "Maior que"},
+    {"SpeedButton13", "<=", "Menor ou Igual", "Menor ou igual a"},
+    {"SpeedButton15", ">=", "Maior ou Igual", "Maior ou igual a"},
+};
+
+const QString noFieldSelected = QStringLiteral("Selecione um campo disponível!");
+
+QString errorText(const std::exception& error) {
+    if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error))
+        return database->message();
+    return QString::fromUtf8(error.what());
+}
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QVBoxLayout* labelled(const QString& caption, QWidget* widget) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel(caption));
+    column->addWidget(widget, 1);
+    return column;
+}
+
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
+    : TF_Global_Form(parent), PageControl1(new QTabWidget(body())), ListFieldWhere(new QListWidget),
+      MemoWhere(new QPlainTextEdit), ListFieldOrder(new QListWidget), ListFieldOrderSelect(new QListWidget),
+      ckDesc(new QCheckBox(QStringLiteral("Decrescente"))), Query1(new db::Dataset(this)) {
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    setWindowTitle(QStringLiteral("Filtro"));
+    // Fixed border with only a close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    Query1->setObjectName(QStringLiteral("Query1"));
+    Query1->setDatabaseName(QStringLiteral("Data_Base"));
+
+    ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {})->setOnClick([this] { B_OKClick(); });
+    ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {})
+        ->setOnClick([this] { B_CancelaClick(); });
+
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* criterionPage = new QWidget;
+    criterionPage->setObjectName(QStringLiteral("TabSheet1"));
+    auto* orderingPage = new QWidget;
+    orderingPage->setObjectName(QStringLiteral("TabSheet2"));
+    buildCriterionPage(criterionPage);
+    buildOrderingPage(orderingPage);
+    PageControl1->addTab(criterionPage, QStringLiteral("Critério de Seleção"));
+    PageControl1->addTab(orderingPage, QStringLiteral("Classificação"));
+
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PageControl1);
+    resize(620, 340);
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal() = default;
+
+void TF_FiltroGlobal::buildCriterionPage(QWidget* page) {
+    ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
+    ListFieldWhere->setSortingEnabled(true);
+    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
+
+    auto* clear = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"));
+    clear->setOnClick([this] { SpeedButton1Click(); });
+    auto* restore = new ui::SpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"));
+    restore->setOnClick([this] { SpeedButton2Click(); });
+    auto* memoButtons = new QHBoxLayout;
+    memoButtons->addWidget(clear);
+    memoButtons->addWidget(restore);
+    memoButtons->addStretch();
+    QVBoxLayout* memoColumn = labelled(QStringLiteral("Critério"), MemoWhere);
+    memoColumn->addLayout(memoButtons);
+
+    auto* operators = new QGroupBox(QStringLiteral("Operadores"));
+    operators->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(operators);
+    auto add = [&](const char* name, const char* caption, const char* hint, int row, int column, int span,
+                   std::function<void()> handler) {
+        auto* button = new ui::SpeedButton(QString::fromLatin1(name), QString::fromUtf8(caption),
+                                           QString::fromUtf8(hint));
+        button->setAutoRaise(false);
+        button->setMinimumWidth(34);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setOnClick(std::move(handler));
+        grid->addWidget(button, row, column, 1, span);
+    };
+    int index = 0;
+    for (const ComparisonButton& b : comparisonButtons) {
+        const QString prompt = QString::fromUtf8(b.prompt);
+        const QString op = QString::fromLatin1(b.caption);
+        add(b.name, b.caption, b.hint, index / 2, index % 2, 1, [this, prompt, op] { comparisonClick(prompt, op); });
+        ++index;
+    }
+    add("SpeedButton7", "Iniciado por", "", 3, 0, 2, [this] { likeClick(1); });
+    add("SpeedButton11", "Contendo", "", 4, 0, 2, [this] { likeClick(2); });
+    add("SpeedButton10", "Finalizado por", "", 5, 0, 2, [this] { likeClick(3); });
+    add("SpeedButton12", "Período", "", 6, 0, 2, [this] { rangeClick(); });
+    add("SpeedButton9", "E", "", 7, 0, 1, [this] { appendTerm(QStringLiteral(" AND ")); });
+    add("SpeedButton8", "OU", "", 7, 1, 1, [this] { appendTerm(QStringLiteral(" OR ")); });
+    add("SpeedButton4", "(", "Abre Parênteses", 8, 0, 1, [this] { appendTerm(QStringLiteral(" ( ")); });
+    add("SpeedButton5", ")", "Fecha Parênteses", 8, 1, 1, [this] { appendTerm(QStringLiteral(" ) ")); });
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(labelled(QStringLiteral("Campos disponíveis"), ListFieldWhere), 2);
+    layout->addLayout(memoColumn, 3);
+    layout->addWidget(operators);
+}
+
+void TF_FiltroGlobal::buildOrderingPage(QWidget* page) {
+    ListFieldOrder->setObjectName(QStringLiteral("ListFieldOrder"));
+    ListFieldOrder->setSortingEnabled(true);
+    ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
+    ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    auto* add = new ui::SpeedButton(QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"));
+    add->setAutoRaise(false);
+    add->setOnClick([this] { B_adicionaClick(); });
+    auto* remove = new ui::SpeedButton(QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"));
+    remove->setAutoRaise(false);
+    remove->setOnClick([this] { B_RemoveClick(); });
+    ui::connectGuarded(ListFieldOrder, &QListWidget::itemDoubleClicked, this, &TF_FiltroGlobal::B_adicionaClick);
+    ui::connectGuarded(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
+                       &TF_FiltroGlobal::B_RemoveClick);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addWidget(ckDesc);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(labelled(QStringLiteral("Campos disponíveis"), ListFieldOrder), 1);
+    layout->addLayout(buttons);
+    layout->addLayout(labelled(QStringLiteral("Classificar por"), ListFieldOrderSelect), 1);
+}
+
+QString TF_FiltroGlobal::criterio() const {
+    return MemoWhere->toPlainText();
+}
+
+void TF_FiltroGlobal::setCriterio(const QString& text) {
+    MemoWhere->setPlainText(text);
+}
+
+QString TF_FiltroGlobal::ordemCommaText() const {
+    return filtro::commaText(itemsOf(ListFieldOrderSelect));
+}
+
+void TF_FiltroGlobal::setOrdemCommaText(const QString& text) {
+    ListFieldOrderSelect->clear();
+    ListFieldOrderSelect->addItems(filtro::fromCommaText(text));
+}
+
+QString TF_FiltroGlobal::Filtro(db::Dataset* MainTable, bool Oculto) {
+    MTable = MainTable;
+
+    ParametersValues.clear();
+    db::Params& params = MTable->params();
+    ParametersCount = params.count();
+    for (int i = 0; i < params.count(); ++i)
+        ParametersValues.push_back({params.at(i).value(), params.at(i).name(), params.at(i).dataType()});
+
+    ListFieldWhere->clear();
+    ListFieldOrder->clear();
+    const QStringList ordering = itemsOf(ListFieldOrderSelect);
+    for (const auto& field : MTable->fields()) {
+        const QString name = field->fieldName();
+        ListFieldWhere->addItem(name);
+        if (!ordering.contains(name) && !ordering.contains(name + QStringLiteral(" desc")))
+            ListFieldOrder->addItem(name);
+    }
+
+    StrWhere = criterio();
+
+    if (Oculto) {
+        B_OKClick();
+        return ResultCommand;
+    }
+    if (ui::ModalRunner::exec(this) == QDialog::Accepted)
+        return ResultCommand;
+    return MTable->sqlText();
+}
+
+void TF_FiltroGlobal::B_OKClick() {
+    const QString where = filtro::criterion(criterio(), CONDICAO_EXTRA);
+    const QStringList ordering = itemsOf(ListFieldOrderSelect);
+    const QString result = filtro::resultStatement(SQL_MAINTABLE, where, ordering);
+    try {
+        Query1->close();
+        Query1->setSql(filtro::testStatement(SQL_MAINTABLE, where, ordering).split(QLatin1Char('\n')));
+        for (const ParameterValue& saved : ParametersValues) {
+            if (db::Param* param = Query1->params().find(saved.name)) {
+                param->setDataType(saved.dataType);
+                param->setValue(saved.value);
+            }
+        }
+        Query1->open();
+        Query1->close();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& error) {
+        Query1->close();
+        ui::Messages::error(QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n") +
+                            errorText(error));
+        db::Abort();
+    }
+    ResultCommand = result;
+    done(QDialog::Accepted);
+}
+
+void TF_FiltroGlobal::B_CancelaClick() {
+    done(QDialog::Rejected);
+}
+
+void TF_FiltroGlobal::SpeedButton1Click() {
+    MemoWhere->clear();
+}
+
+void TF_FiltroGlobal::SpeedButton2Click() {
+    MemoWhere->setPlainText(StrWhere);
+}
+
+void TF_FiltroGlobal::B_adicionaClick() {
+    QListWidgetItem* item = ListFieldOrder->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString name = item->text();
+    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? name + QStringLiteral(" desc") : name);
+    delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
+}
+
+void TF_FiltroGlobal::B_RemoveClick() {
+    QListWidgetItem* item = ListFieldOrderSelect->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    QString name = item->text();
+    if (name.endsWith(QStringLiteral(" desc")))
+        name.chop(5);
+    ListFieldOrder->addItem(name);
+    delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
+}
+
+void TF_FiltroGlobal::appendTerm(const QString& term) {
+    if (!term.isEmpty())
+        MemoWhere->setPlainText(MemoWhere->toPlainText() + term);
+}
+
+QString TF_FiltroGlobal::selectedField() const {
+    const QListWidgetItem* item = ListFieldWhere->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+QString TF_FiltroGlobal::formatted(const QString& value) const {
+    const db::Field* field = MTable ? MTable->findField(selectedField()) : nullptr;
+    const std::optional<QString> text =
+        filtro::formattedValue(value, field ? field->dataType() : db::FieldType::Unknown);
+    if (!text) {
+        ui::Messages::error(QStringLiteral("Data Inválida!\nEstilo válido : DD/MM/AAAA"));
+        db::Abort();
+    }
+    return *text;
+}
+
+QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador) {
+    const QString value = ui::Messages::input(titulo, QString()).value_or(QString());
+    const QString field = selectedField();
+    if (field.isEmpty()) {
+        ui::Messages::error(noFieldSelected);
+        return {};
+    }
+    if (value.isEmpty())
+        return {};
+    return QLatin1Char(' ') + filtro::quotedField(field) + QLatin1Char(' ') + operador + QLatin1Char(' ') +
+           formatted(value);
+}
+
+QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
+    const QString field = selectedField();
+    if (field.isEmpty())
+        throw std::runtime_error("Nenhum campo foi selecionado !");
+    static const char* const captions[] = {"Iniciado por", "Contendo", "Finalizado por"};
+    const QString value =
+        ui::Messages::input(QString::fromLatin1(captions[opcao - 1]), QString()).value_or(QString());
+    if (value.isEmpty())
+        return {};
+    return QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" like ") +
+           filtro::likePattern(value, filtro::LikeOption(opcao));
+}
+
+void TF_FiltroGlobal::comparisonClick(const QString& prompt, const QString& op) {
+    appendTerm(Expressao(prompt, op));
+}
+
+void TF_FiltroGlobal::likeClick(int opcao) {
+    appendTerm(ExpressaoLike(opcao));
+}
+
+void TF_FiltroGlobal::rangeClick() {
+    const QString field = selectedField();
+    if (field.isEmpty()) {
+        ui::Messages::error(noFieldSelected);
+        return;
+    }
+    const QString first = formatted(ui::Messages::input(QStringLiteral("Valor Inicial"), QString()).value_or(QString()));
+    const QString last = formatted(ui::Messages::input(QStringLiteral("Valor Final"), QString()).value_or(QString()));
+    appendTerm(QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" BETWEEN ") + first +
+               QStringLiteral(" AND ") + last);
+}

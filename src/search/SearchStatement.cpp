@@ -1,0 +1,168 @@
+#include "SearchStatement.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace search::statement {
+
+namespace {
+
+// The caller's statement as the query's lines: a text with line breaks gives several lines.
+QStringList linesOf(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString withoutFinalLineBreak(const QString& text) {
+    if (text.endsWith(QLatin1String("\r\n")))
+        return text.left(text.size() - 2);
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        return text.left(text.size() - 1);
+    return text;
+}
+
+int lastLineHolding(const QStringList& lines, const QString& marker) {
+    for (int i = int(lines.size()) - 1; i >= 0; --i)
+        if (lines[i].contains(marker))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QString quotedName(const QString& name) {
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString stringLiteral(const QString& value) {
+    QString inner = value;
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+QString wordSearchPattern(const QString& text, WordSearchMode mode) {
+    const QString word = text.toUpper().trimmed();
+    switch (mode) {
+    case WordSearchMode::StartsWith:
+        return word + QLatin1Char('%');
+    case WordSearchMode::EndsWith:
+        return QLatin1Char('%') + word;
+    case WordSearchMode::Contains:
+        break;
+    }
+    return QLatin1Char('%') + word + QLatin1Char('%');
+}
+
+QString toggledOrdering(const QString& statementText, const QString& fieldName) {
+    const QString body = withoutFinalLineBreak(statementText);
+    const QString lower = statementText.toLower();
+    const qsizetype where = lower.indexOf(QLatin1String("where"));
+    const qsizetype orderBy = lower.indexOf(QLatin1String("order by"));
+
+    QString head;
+    QString condition;
+    if (where >= 0) {
+        head = statementText.left(where);
+        const qsizetype start = where + 6; // after "where "
+        condition = orderBy > where ? statementText.mid(start, orderBy - start) : body.mid(start);
+    } else {
+        head = orderBy >= 0 ? statementText.left(orderBy) : body;
+    }
+
+    const QString field = quotedName(fieldName);
+    const QString direction =
+        statementText.contains(QLatin1String(" order by ") + field + ascending) ? descending : ascending;
+
+    QString result = head;
+    if (!condition.trimmed().isEmpty())
+        result += QLatin1String(" where ") + condition.trimmed();
+    return result + QLatin1String(" order by ") + field + direction;
+}
+
+QStringList operatorsContainsFirst() {
+    return {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+            QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+}
+
+QStringList operatorsStartsFirst() {
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
+QStringList wrapped(const QString& callerSql, const QString& orderField) {
+    QStringList lines{QStringLiteral("SELECT * FROM (")};
+    lines << linesOf(callerSql) << QStringLiteral(")") << whereMarker << orderByMarker;
+    if (!orderField.isEmpty())
+        lines << QStringLiteral("ORDER BY ") + quotedName(orderField.trimmed());
+    return lines;
+}
+
+QStringList wrappedReport(const QString& callerSql) {
+    QStringList lines{QStringLiteral("SELECT T.*  FROM (")};
+    lines << linesOf(callerSql) << QStringLiteral(") T ") << whereMarker << orderByMarker;
+    return lines;
+}
+
+CaseApplied applyCase(const QString& columnName, const QString& text, CaseOption option) {
+    const QString column = quotedName(columnName);
+    switch (option) {
+    case CaseOption::Upper:
+        return {QStringLiteral("Upper(") + column + QLatin1Char(')'), text.toUpper()};
+    case CaseOption::Lower:
+        return {QStringLiteral("Lower(") + column + QLatin1Char(')'), text.toLower()};
+    case CaseOption::Identical:
+        break;
+    }
+    return {column, text};
+}
+
+QString predicate(const QString& op, const QString& value) {
+    QString inner = value.trimmed();
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (op == QLatin1String("Contendo"))
+        return QStringLiteral("LIKE '%") + inner + QStringLiteral("%' ");
+    if (op == QLatin1String("Iniciado"))
+        return QStringLiteral("LIKE '") + inner + QStringLiteral("%' ");
+    if (op == QLatin1String("Finalizado"))
+        return QStringLiteral("LIKE '%") + inner + QStringLiteral("' ");
+    static const QStringList comparisons{"=", "<", "<=", ">", ">=", "<>"};
+    if (comparisons.contains(op))
+        return op + QStringLiteral(" '") + inner + QStringLiteral("' ");
+    throw std::invalid_argument("unknown search operator: " + op.toStdString());
+}
+
+QString conditionLine(const QString& columnName, const QString& op, const QString& text, CaseOption option) {
+    const CaseApplied applied = applyCase(columnName, text, option);
+    return QStringLiteral("WHERE ") + applied.column + QLatin1Char(' ') + predicate(op, applied.value);
+}
+
+QStringList withCondition(const QStringList& lines, const QString& condition) {
+    QStringList result = lines;
+    const int where = lastLineHolding(result, whereMarker);
+    const int orderBy = lastLineHolding(result, orderByMarker);
+    if (where < 0 || orderBy < where)
+        throw std::logic_error("search statement without its WHERE and ORDER BY markers");
+    result.erase(result.begin() + where, result.begin() + orderBy);
+    result.insert(where, whereMarker);
+    result.insert(where + 1, condition);
+    return result;
+}
+
+QStringList withOrdering(const QStringList& lines, const QString& fieldName) {
+    QStringList result = lines;
+    const int orderBy = lastLineHolding(result, orderByMarker);
+    if (orderBy >= 0)
+        result.erase(result.begin() + orderBy, result.end());
+    result << orderByMarker << QStringLiteral("ORDER BY ") + quotedName(fieldName);
+    return result;
+}
+
+} // namespace search::statement
