@@ -33,7 +33,7 @@ CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& stateme
             } catch (const std::exception&) {
                 ok = false;
             }
-        });
+        }).cpu;
         if (!ok) {
             ++f.failed;
             continue;
@@ -52,7 +52,7 @@ CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& stateme
         const double seconds = Timing::once([&] {
             for (int i = 0; i < cachedRounds; ++i)
                 benchSink = benchSink + dialect::translate(text).statements.size();
-        });
+        }).cpu;
         const double micros = seconds * 1e6 / cachedRounds;
         f.cachedMaxMicros = std::max(f.cachedMaxMicros, micros);
         total += micros;

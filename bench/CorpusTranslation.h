@@ -1,6 +1,6 @@
 #pragma once
 // Translation speed of the statement corpus: each statement's first (cold) translation in this
-// process, then repeated translations served from the cache.
+// process, then repeated translations served from the cache (CPU time).
 
 #include <QString>
 #include <QStringList>

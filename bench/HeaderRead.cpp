@@ -89,9 +89,9 @@ long long HeaderRead::qtSql(long long limit) const {
     return rows;
 }
 
-long long HeaderRead::sqlite(long long limit) const {
+long long HeaderRead::sqlite(long long limit, const QString& otherText) const {
     sqlite3* h = hostdb::handle(db_);
-    const QByteArray utf8 = translated_.toUtf8();
+    const QByteArray utf8 = (otherText.isEmpty() ? translated_ : otherText).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(h));

@@ -24,8 +24,9 @@ public:
     long long datasetGrid() const;
     /// Qt SQL: prepare, bind, exec, next() and value() of every column.
     long long qtSql(long long limit) const;
-    /// SQLite C API: prepare, bind, step and the column's value by its storage class.
-    long long sqlite(long long limit) const;
+    /// SQLite C API: prepare, bind, step and the column's value by its storage class; on the
+    /// translated text, or on another text when one is given.
+    long long sqlite(long long limit, const QString& otherText = {}) const;
 
     /// SQLite's plan for the translated text, one line per step.
     QStringList queryPlan() const;

@@ -1,27 +1,43 @@
 #include "Timing.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <ctime>
 
 volatile long long benchSink = 0;
 
-double Timing::once(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e9;
+namespace {
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-std::vector<double> Timing::repeat(int times, const std::function<void()>& work) {
-    std::vector<double> seconds;
-    for (int i = 0; i < times; ++i)
-        seconds.push_back(once(work));
-    return seconds;
-}
-
-double Timing::median(std::vector<double> values) {
+double medianOf(std::vector<double> values) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace
+
+Timing::Sample Timing::once(const std::function<void()>& work) {
+    QElapsedTimer t;
+    const double cpu = cpuSeconds();
+    t.start();
+    work();
+    return {double(t.nsecsElapsed()) / 1e9, cpuSeconds() - cpu};
+}
+
+Timing::Sample Timing::median(const std::vector<Sample>& samples) {
+    std::vector<double> wall, cpu;
+    for (const Sample& s : samples) {
+        wall.push_back(s.wall);
+        cpu.push_back(s.cpu);
+    }
+    return {medianOf(wall), medianOf(cpu)};
 }

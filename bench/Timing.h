@@ -1,18 +1,21 @@
 #pragma once
-// Wall-clock timing of repeated runs.
-
-#include <QElapsedTimer>
+// Timing of runs: wall-clock seconds and the process's CPU seconds. On a machine shared with other
+// work the CPU time is what the wall time would be on an idle one (the readers are single-threaded
+// and the database sits in the page cache), so the ratios use it.
 
 #include <functional>
 #include <vector>
 
 class Timing {
 public:
-    /// Runs the work `times` times and returns each run's seconds.
-    static std::vector<double> repeat(int times, const std::function<void()>& work);
-    /// Seconds of one run.
-    static double once(const std::function<void()>& work);
-    static double median(std::vector<double> values);
+    struct Sample {
+        double wall = 0; // seconds
+        double cpu = 0;  // seconds
+    };
+
+    static Sample once(const std::function<void()>& work);
+    /// Per-field medians of the samples.
+    static Sample median(const std::vector<Sample>& samples);
 };
 
 /// Keeps values read in a timed loop from being optimised away.

@@ -4,6 +4,7 @@
 #include "BenchOptions.h"
 #include "CorpusTranslation.h"
 #include "DemoData.h"
+#include "Fixture.h"
 #include "HeaderRead.h"
 #include "HostDatabase.h"
 #include "Session.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -37,32 +39,41 @@ QString thousands(long long n) {
     return s;
 }
 
-long long headerCount(const QString& path) {
+long long headerCount(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO")) && q.next() ? q.value(0).toLongLong()
+                                                                                        : -1;
+}
+
+// Headers of a database at path (-1 when there is none), less those of the fixture set-up that every
+// demo database starts from.
+long long demoHeaderCount(const QString& path) {
     if (!QFileInfo::exists(path))
         return -1;
-    const QString name = QStringLiteral("bench_count");
-    long long n = -1;
+    long long n = -1, fixture = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        const QSqlDatabase db = hostdb::openFixture(QStringLiteral("bench_fixture"), kUser);
+        fixture = headerCount(db);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_fixture"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_count"));
         db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO")) && q.next())
-                n = q.value(0).toLongLong();
-        }
+        if (db.open())
+            n = headerCount(db);
         db.close();
     }
-    QSqlDatabase::removeDatabase(name);
-    return n;
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_count"));
+    return n < 0 ? n : n - fixture;
 }
 
 // Reuses a demo database of the right size, else creates it.
 void ensureDemoDatabase(const QString& path, int rows) {
-    if (headerCount(path) == rows) {
+    if (demoHeaderCount(path) == rows) {
         print(QStringLiteral("Demo database %1: %2 headers (reused)").arg(path, thousands(rows)));
         return;
     }
-    const double seconds = Timing::once([&] { hostdb::createDemoDatabase(path, rows); });
+    const double seconds = Timing::once([&] { hostdb::createDemoDatabase(path, rows); }).wall;
     print(QStringLiteral("Demo database %1: %2 headers (created in %3 s)")
               .arg(path, thousands(rows))
               .arg(seconds, 0, 'f', 1));
@@ -79,14 +90,14 @@ SqlScript::Statement headerStatement() {
 
 struct ReadFigures {
     long long rows = 0;
-    double dataset = 0, qt = 0, sqlite = 0, grid = 0; // seconds, medians
+    Timing::Sample dataset, qt, sqlite, grid; // medians
     int rounds = 0;
 };
 
 // Runs the readers in turn, `rounds` times, so that the cache state is alike for each.
 // After the first round, the rounds are cut to what fits in budgetSeconds (at least one).
 ReadFigures measure(const HeaderRead& read, long long limit, int rounds, bool withGrid, double budgetSeconds) {
-    std::vector<double> ds, qt, lite, grid;
+    std::vector<Timing::Sample> ds, qt, lite, grid;
     ReadFigures f;
     QElapsedTimer clock;
     clock.start();
@@ -130,19 +141,38 @@ private:
     std::unique_ptr<db::Session> session_;
 };
 
-QString millis(double seconds) {
-    return QStringLiteral("%1 ms").arg(seconds * 1e3, 9, 'f', 3);
+QString millis(const Timing::Sample& t) {
+    return QStringLiteral("%1 ms cpu %2 ms wall").arg(t.cpu * 1e3, 10, 'f', 2).arg(t.wall * 1e3, 10, 'f', 2);
 }
 
 QString ratio(double a, double b) {
     return QString::number(b > 0 ? a / b : 0, 'f', 2);
 }
 
+void printReader(const QString& label, const Timing::Sample& t, const Timing::Sample* rawSqlite = nullptr,
+                 const Timing::Sample* rawQt = nullptr) {
+    QString line = QStringLiteral("    %1 %2").arg(label, -34).arg(millis(t));
+    if (rawSqlite)
+        line += QStringLiteral("   /sqlite3 %1").arg(ratio(t.cpu, rawSqlite->cpu));
+    if (rawQt)
+        line += QStringLiteral("   /QSqlQuery %1").arg(ratio(t.cpu, rawQt->cpu));
+    print(line);
+}
+
+// The translated text with Oracle's NULLS placement taken out of ORDER BY: what the read costs when
+// SQLite may walk the company index in order instead of sorting.
+QString withoutNullsPlacement(QString text) {
+    static const QRegularExpression nulls(QStringLiteral("\\s+NULLS\\s+(FIRST|LAST)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const qsizetype orderBy = text.lastIndexOf(QLatin1String("ORDER BY"), -1, Qt::CaseInsensitive);
+    return orderBy < 0 ? text : text.left(orderBy) + text.mid(orderBy).remove(nulls);
+}
+
 int run(const BenchOptions& o) {
     // Translation first: nothing else in the process may have translated the corpus yet.
     const QStringList corpus = CorpusTranslation::readCorpus(QStringLiteral(TORVA_CORPUS_DIR));
     const CorpusTranslation::Figures t = CorpusTranslation::measure(corpus, o.quick ? 2000 : 20000);
-    print(QStringLiteral("Translation of the statement corpus (%1 statements; %2 refused, %3 never cached)")
+    print(QStringLiteral("Translation of the statement corpus (%1 statements; %2 refused, %3 never cached; CPU time)")
               .arg(t.statements)
               .arg(t.failed)
               .arg(t.uncached));
@@ -175,7 +205,7 @@ int run(const BenchOptions& o) {
         print(QStringLiteral("Translated header read:\n") + read.translatedText());
         print(QStringLiteral("Query plan:\n  ") + read.queryPlan().join(QStringLiteral("\n  ")));
     }
-    const double warm = Timing::once([&] { read.sqlite(HeaderRead::allRows); });
+    const Timing::Sample warm = Timing::once([&] { read.sqlite(HeaderRead::allRows); });
     const ReadFigures first = measure(read, 100, o.repetitions, false, 30);
     const ReadFigures scan = measure(read, HeaderRead::allRows, o.scanRepetitions, true, 120);
 
@@ -183,28 +213,38 @@ int run(const BenchOptions& o) {
                          " warm-up scan %5 s)")
               .arg(kHeaderRead, thousands(scan.rows), thousands(o.rows))
               .arg(read.columnCount())
-              .arg(warm, 0, 'f', 2));
-    print(QStringLiteral("  First 100 rows: open, then every field's value of 100 rows (median of %1)")
+              .arg(warm.wall, 0, 'f', 2));
+    print(QStringLiteral("  Ratios are of CPU time. First 100 rows: open, then every field's value of 100 rows"
+                         " (median of %1)")
               .arg(first.rounds));
-    print(QStringLiteral("    dataset (Field::value, next)     %1   dataset/sqlite3 %2   dataset/QSqlQuery %3")
-              .arg(millis(first.dataset), ratio(first.dataset, first.sqlite), ratio(first.dataset, first.qt)));
-    print(QStringLiteral("    QSqlQuery (value, next)          %1").arg(millis(first.qt)));
-    print(QStringLiteral("    sqlite3 C API (column_*, step)   %1").arg(millis(first.sqlite)));
-    if (smallRows < o.rows)
-        print(QStringLiteral("    on %1 headers: dataset %2, sqlite3 %3 (dataset, %4 vs %1 headers: x%5)")
-                  .arg(thousands(smallRows), millis(small.dataset), millis(small.sqlite), thousands(o.rows),
-                       ratio(first.dataset, small.dataset)));
-    print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)")
-              .arg(scan.rounds));
-    print(QStringLiteral("    dataset (Field::value, next)     %1   dataset/sqlite3 %2   dataset/QSqlQuery %3")
-              .arg(millis(scan.dataset), ratio(scan.dataset, scan.sqlite), ratio(scan.dataset, scan.qt)));
-    print(QStringLiteral("    dataset grid (fetchAll, valueAt) %1   grid/sqlite3    %2")
-              .arg(millis(scan.grid), ratio(scan.grid, scan.sqlite)));
-    print(QStringLiteral("    QSqlQuery (value, next)          %1").arg(millis(scan.qt)));
-    print(QStringLiteral("    sqlite3 C API (column_*, step)   %1").arg(millis(scan.sqlite)));
-    print(QStringLiteral("Targets: first100 <= 1.20, scan <= 2.00, translate-cached < 2 us"));
-    print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset, first.sqlite)));
-    print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset, scan.sqlite)));
+    printReader(QStringLiteral("dataset (Field::value, next)"), first.dataset, &first.sqlite, &first.qt);
+    printReader(QStringLiteral("QSqlQuery (value, next)"), first.qt);
+    printReader(QStringLiteral("sqlite3 C API (column_*, step)"), first.sqlite);
+    if (smallRows < o.rows) {
+        print(QStringLiteral("    the same on %1 headers:").arg(thousands(smallRows)));
+        printReader(QStringLiteral("  dataset"), small.dataset, &small.sqlite);
+        printReader(QStringLiteral("  sqlite3 C API"), small.sqlite);
+        print(QStringLiteral("    %1 headers against %2: dataset x%3, sqlite3 x%4")
+                  .arg(thousands(o.rows), thousands(smallRows), ratio(first.dataset.cpu, small.dataset.cpu),
+                       ratio(first.sqlite.cpu, small.sqlite.cpu)));
+    }
+    const QString unsorted = withoutNullsPlacement(read.translatedText());
+    if (unsorted != read.translatedText()) {
+        std::vector<Timing::Sample> samples;
+        for (int i = 0; i < std::min(o.repetitions, first.rounds * 3); ++i)
+            samples.push_back(Timing::once([&] { read.sqlite(100, unsorted); }));
+        printReader(QStringLiteral("sqlite3, ORDER BY without NULLS"), Timing::median(samples));
+        print(QStringLiteral("    (the NULLS placement of the translated ORDER BY keeps SQLite from reading the"
+                             " company index in order: it sorts the company's rows first)"));
+    }
+    print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)").arg(scan.rounds));
+    printReader(QStringLiteral("dataset (Field::value, next)"), scan.dataset, &scan.sqlite, &scan.qt);
+    printReader(QStringLiteral("dataset grid (fetchAll, valueAt)"), scan.grid, &scan.sqlite, &scan.qt);
+    printReader(QStringLiteral("QSqlQuery (value, next)"), scan.qt);
+    printReader(QStringLiteral("sqlite3 C API (column_*, step)"), scan.sqlite);
+    print(QStringLiteral("Targets: first100 <= 1.20 (and alike on both sizes), scan <= 2.00, translate-cached < 2"));
+    print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset.cpu, first.sqlite.cpu)));
+    print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset.cpu, scan.sqlite.cpu)));
     print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "Dataset.h"
+#include "LocalTimeZone.h"
 #include "OracleDialect.h"
 #include "StatementTrace.h"
 
@@ -30,6 +31,7 @@ void traceTransaction(TraceEntry::Kind kind, const char* text) {
 
 Session::Session(const QString& databaseName) : databaseName_(databaseName) {
     registry().push_back(this);
+    pinLocalTimeZone(); // datasets read stored dates as local date-times
 }
 
 Session::~Session() {
