@@ -1,12 +1,292 @@
 #include "TF_PesquisaGlobal5Report.h"
 
+#include "DBGrid.h"
+#include "Guard.h"
+#include "HourglassCursor.h"
+#include "Messages.h"
+#include "SpeedButton.h"
+#include "ToolBar.h"
+#include "platform/db/Dataset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
 namespace search {
 
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
+const QColor TF_PesquisaGlobal5Report::selectedBackground(10, 36, 106);
+
+namespace {
+constexpr int tickColumn = 0;
+constexpr int lastDataColumn = 9;
+constexpr int activeColumn = 10;
+const QString selField = QStringLiteral("SEL");
+} // namespace
+
+QStringList TF_PesquisaGlobal5Report::gridColumnNames() {
+    QStringList names{QStringLiteral("grdColunSelecionado")};
+    for (int i = 2; i <= 10; ++i)
+        names << QStringLiteral("cxGrid1DBTableView1Column%1").arg(i);
+    names << QStringLiteral("grdAtivo");
+    return names;
+}
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
+    : ColumnSearchDialog(QStringLiteral("F_PesquisaGlobal5Report"), statement::operatorsStartsFirst(),
+                         QStringLiteral("&Localizar"), parent),
+      pnlAtivo(new QFrame), chkAtivos(new QCheckBox(QStringLiteral("Ativos"))),
+      chkInativos(new QCheckBox(QStringLiteral("Inativos"))), pnlMultiplasSelecao(new QFrame) {
+    DBGrid1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    Query->setCachedUpdates(true);
+    Query->setUpdateObject(&noUpdates_);
+    // The ordering by title click belongs to the other dialogs.
+    disconnect(DBGrid1, &ui::DBGrid::titleClicked, this, nullptr);
+
+    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                     QStringLiteral("Localiza um registro"));
+    B_Localiza->setEnabled(false);
+    B_Localiza->setOnClick([this] { B_LocalizaClick(); });
+    searchButton = B_Localiza;
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+
+    pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
+    chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
+    chkAtivos->setChecked(true);
+    chkInativos->setObjectName(QStringLiteral("chkInativos"));
+    auto* active = new QHBoxLayout(pnlAtivo);
+    active->setContentsMargins(2, 0, 2, 0);
+    active->addWidget(chkAtivos);
+    active->addWidget(chkInativos);
+    addSearchPanelWidgets(pnlAtivo);
+    // Only a user's click searches; the boxes set by code when showing do not.
+    ui::connectGuarded(chkAtivos, &QCheckBox::clicked, this, &TF_PesquisaGlobal5Report::B_LocalizaClick);
+    ui::connectGuarded(chkInativos, &QCheckBox::clicked, this, &TF_PesquisaGlobal5Report::B_LocalizaClick);
+
+    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
+    auto addSelectionButton = [this](const char* name, const char* hint, QStyle::StandardPixmap icon,
+                                     void (TF_PesquisaGlobal5Report::*handler)()) {
+        auto* button = new ui::SpeedButton(QString::fromLatin1(name), {}, QString::fromUtf8(hint));
+        button->setIcon(style()->standardIcon(icon));
+        button->setOnClick([this, handler] { (this->*handler)(); });
+        pnlMultiplasSelecao->layout()->addWidget(button);
+        return button;
+    };
+    auto* selection = new QHBoxLayout(pnlMultiplasSelecao);
+    selection->setContentsMargins(2, 2, 2, 2);
+    b_SelecionarTodos = addSelectionButton("b_SelecionarTodos", "Selecionar Todos", QStyle::SP_DialogApplyButton,
+                                           &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
+    b_DesmarcarTodos = addSelectionButton("b_DesmarcarTodos", "Desmarcar Todos", QStyle::SP_DialogResetButton,
+                                          &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
+    b_InverterSelecao = addSelectionButton("b_InverterSelecao", "Inverter Seleção", QStyle::SP_BrowserReload,
+                                           &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
+    selection->addStretch();
+    static_cast<QVBoxLayout*>(body()->layout())->addWidget(pnlMultiplasSelecao);
+
+    // The fixed column set, bound to the statement's columns when a list opens.
+    for (const QString& name : gridColumnNames()) {
+        ui::GridColumn column;
+        column.title = name == gridColumnNames().first() ? QStringLiteral(" ") : QString();
+        column.titleAlignment = Qt::AlignCenter;
+        column.readOnly = name != gridColumnNames().first();
+        column.visible = false;
+        DBGrid1->addColumn(column);
+    }
+    DBGrid1->setOnDrawColumnCell([this](ui::GridCell& cell) {
+        if (cell.column == tickColumn)
+            cell.text = cell.value(selField).toString() == QLatin1String("1") ? QStringLiteral("☑")
+                                                                               : QStringLiteral("☐");
+        if (cell.selected) {
+            cell.fontColor = Qt::white;
+            cell.background = selectedBackground;
+        } else {
+            const bool active = !pnlAtivo->isVisibleTo(this) || activeField_.isEmpty() ||
+                                cell.value(activeField_).toString() == QLatin1String("1");
+            cell.fontColor = active ? QColor(Qt::black) : QColor(Qt::red);
+        }
+    });
+    ui::connectGuarded(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (multiple_ && index.column() == tickColumn && Query->findField(selField))
+            setTick(index.row(), Query->fieldByName(selField).asString() != QLatin1String("1"));
+    });
+    // A double click in multiple selection ticks the row before confirming it.
+    disconnect(DBGrid1, &ui::DBGrid::dblClicked, this, nullptr);
+    ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, [this] {
+        if (multiple_ && Query->findField(selField) && Query->recNo() > 0)
+            setTick(Query->currentRow(), true);
+        B_OK->click();
+    });
+}
+
+void TF_PesquisaGlobal5Report::openBase() {
+    Query->close();
+    Query->setSql(statement::wrappedReport(parametrosPesquisa.Sql));
+    Query->open();
+}
+
+std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
+    std::optional<QStringList> texts;
+    try {
+        TParametrosPesquisa& p = parametrosPesquisa;
+        multiple_ = p.utilizaMultiplasSelecao;
+        pnlMultiplasSelecao->setVisible(multiple_);
+        if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO")))
+            p.nomeCampoAtivo = QStringLiteral("ATIVO");
+        activeField_ = p.nomeCampoAtivo.toUpper();
+        pnlAtivo->setVisible(!activeField_.isEmpty());
+
+        openBase();
+        B_Localiza->show();
+        Panel1->show();
+        Pesquisar1->setEnabled(true);
+        bindColumns();
+        ComboBox1->setCurrentIndex(p.DefaultField.toInt() - 1);
+        ComboBox2->setCurrentIndex(p.DefaultOperator.toInt() - 1);
+
+        setResult(QDialog::Rejected);
+        FormShow();
+        // The first search may already have confirmed the only row found.
+        const bool ok = result() == QDialog::Accepted || runModal();
+        if (ok)
+            texts = resultTexts();
+        resetParameters();
+    } catch (const std::exception&) {
+        resetParameters();
+        texts.reset();
+    }
+    Query->close();
+    return texts;
+}
+
+void TF_PesquisaGlobal5Report::bindColumns() {
+    ComboBox1->clear();
+    int activePosition = -1;
+    for (int i = 0; i < Query->fieldCount(); ++i) {
+        const QString name = Query->field(i).fieldName();
+        ComboBox1->addItem(name);
+        const int column = multiple_ ? i : i + 1;
+        if (column <= lastDataColumn) {
+            ui::GridColumn bound = DBGrid1->column(column);
+            bound.fieldName = name;
+            bound.title = column == tickColumn ? QStringLiteral(" ") : name;
+            bound.visible = true;
+            DBGrid1->setColumn(column, bound);
+        }
+        if (name.toUpper() == activeField_)
+            activePosition = i;
+    }
+    ui::GridColumn tick = DBGrid1->column(tickColumn);
+    tick.visible = multiple_;
+    DBGrid1->setColumn(tickColumn, tick);
+    ui::GridColumn active = DBGrid1->column(activeColumn);
+    active.fieldName = activePosition >= 0 ? Query->field(activePosition).fieldName() : QString();
+    active.visible = false;
+    DBGrid1->setColumn(activeColumn, active);
+
+    if (activePosition >= 0)
+        ComboBox1->removeItem(activePosition);
+    for (int c = multiple_ ? ComboBox1->count() : ComboBox1->count() + 1; c <= lastDataColumn; ++c) {
+        ui::GridColumn leftOver = DBGrid1->column(c);
+        leftOver.visible = false;
+        DBGrid1->setColumn(c, leftOver);
+    }
+    if (ComboBox1->count() > 3) {
+        DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        DBGrid1->resizeColumnsToContents();
+    } else {
+        DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
+    const int sel = ComboBox1->findText(selField, Qt::MatchFixedString);
+    if (multiple_ && sel >= 0)
+        ComboBox1->removeItem(sel);
+}
+
+void TF_PesquisaGlobal5Report::FormShow() {
+    Word_Search->setFocus();
+    Word_Search->selectAll();
+    chkInativos->setChecked(false);
+    chkAtivos->setChecked(true);
+    ui::guarded([this] { B_LocalizaClick(); });
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick() {
+    const bool activeShown = !activeField_.isEmpty();
+    if (activeShown && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+        ui::Messages::information(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        return;
+    }
+    openBase();
+    ui::HourglassCursor hourglass;
+    QStringList lines = statement::withCondition(
+        Query->sql(),
+        statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), caseOption()));
+    if (activeShown) {
+        if (chkAtivos->isChecked() && !chkInativos->isChecked())
+            lines << QStringLiteral(" AND ") + parametrosPesquisa.nomeCampoAtivo + QStringLiteral(" = 1 ");
+        else if (chkInativos->isChecked() && !chkAtivos->isChecked())
+            lines << QStringLiteral(" AND ") + parametrosPesquisa.nomeCampoAtivo + QStringLiteral(" = 0 ");
+        else
+            lines << QString();
+    }
+    Query->close();
+    Query->setSql(lines);
+    Query->open();
+    if (hasExactlyOneRow())
+        B_OK->click();
+    else
+        Query->first();
+}
+
+void TF_PesquisaGlobal5Report::setTick(int row, bool ticked) {
+    Query->moveTo(row);
+    Query->edit();
+    Query->fieldByName(selField).setValue(ticked ? 1 : 0);
+    Query->post();
+}
+
+void TF_PesquisaGlobal5Report::markAll(Tick tick) {
+    if (!Query->isOpen() || Query->isEmpty() || !Query->findField(selField))
+        return;
+    const int remembered = Query->currentRow();
+    Query->first();
+    for (int row = 0; Query->moveTo(row); ++row) {
+        const bool ticked = Query->fieldByName(selField).asString() == QLatin1String("1");
+        setTick(row, tick == Tick::Set || (tick == Tick::Invert && !ticked));
+    }
+    Query->moveTo(remembered);
+}
+
+void TF_PesquisaGlobal5Report::b_SelecionarTodosClick() {
+    markAll(Tick::Set);
+}
+
+void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick() {
+    markAll(Tick::Clear);
+}
+
+void TF_PesquisaGlobal5Report::b_InverterSelecaoClick() {
+    markAll(Tick::Invert);
+}
+
+QStringList TF_PesquisaGlobal5Report::resultTexts() {
+    const int resultField = parametrosPesquisa.ResultField.toInt();
+    if (!multiple_)
+        return {db::Field::textOf(columnValue(resultField))};
+    // The value after the SEL column.
+    if (hasExactlyOneRow())
+        return {db::Field::textOf(columnValue(resultField + 1))};
+    QStringList texts;
+    for (int row = 0; Query->moveTo(row); ++row)
+        if (Query->fieldByName(selField).asString() == QLatin1String("1"))
+            texts << db::Field::textOf(columnValue(resultField + 1));
+    return texts;
 }
 
 } // namespace search

@@ -1,0 +1,125 @@
+#include "ColumnSearchDialog.h"
+
+#include "DBGrid.h"
+#include "Guard.h"
+#include "HourglassCursor.h"
+#include "PopupMenu.h"
+#include "SpeedButton.h"
+#include "platform/db/Dataset.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace search {
+
+ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringList& operators,
+                                       const QString& searchCaption, QWidget* parent)
+    : LookupDialog(objectName, parent), ComboBox1(new QComboBox), ComboBox2(new QComboBox), Word_Search(new QLineEdit),
+      RadioMaiuscula(new QRadioButton(QStringLiteral("&Maiúsculas"))),
+      RadioMinuscula(new QRadioButton(QStringLiteral("Mi&núsculas"))),
+      RadioIdentico(new QRadioButton(QStringLiteral("&Idêntico"))),
+      PopupMenu1(new ui::PopupMenu(QStringLiteral("PopupMenu1"), this)) {
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(operators);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+
+    auto* panel = new QHBoxLayout(Panel1);
+    panel->addWidget(ComboBox1, 2);
+    panel->addWidget(ComboBox2, 1);
+    panel->addWidget(Word_Search, 3);
+    panel->addWidget(RadioMaiuscula);
+    panel->addWidget(RadioMinuscula);
+    panel->addWidget(RadioIdentico);
+
+    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), searchCaption, QKeySequence(Qt::Key_F3), [this] {
+        if (searchButton)
+            searchButton->click();
+    });
+    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
+    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape),
+                                   B_Cancela);
+
+    Localizar1 = new QAction(QStringLiteral("&Localizar"), this);
+    Localizar1->setObjectName(QStringLiteral("Localizar1"));
+    ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] {
+        if (searchButton)
+            searchButton->click();
+        DBGrid1->setFocus();
+    });
+    bindSearchBoxEnter(Word_Search, Localizar1);
+
+    ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClicked, this, &ColumnSearchDialog::DBGrid1TitleClick);
+}
+
+void ColumnSearchDialog::addSearchPanelWidgets(QWidget* extra) {
+    static_cast<QHBoxLayout*>(Panel1->layout())->addWidget(extra);
+}
+
+CaseOption ColumnSearchDialog::caseOption() const {
+    if (RadioMinuscula->isChecked())
+        return CaseOption::Lower;
+    if (RadioIdentico->isChecked())
+        return CaseOption::Identical;
+    return CaseOption::Upper;
+}
+
+void ColumnSearchDialog::openQuery() {
+    Query->open();
+    queryOpened();
+}
+
+QVariant ColumnSearchDialog::openStatement(const QStringList& lines, int ResultField, int DefaultField,
+                                           int DefaultOperator, pgStyle Style) {
+    Query->close();
+    Query->setSql(lines);
+    openQuery();
+
+    const bool wordSearch = Style == pgWordSearch;
+    searchButton->setVisible(wordSearch);
+    Panel1->setVisible(wordSearch);
+    Pesquisar1->setEnabled(wordSearch);
+    if (wordSearch) {
+        ComboBox1->clear();
+        for (const auto& field : Query->fields())
+            ComboBox1->addItem(field->fieldName());
+        ComboBox1->setCurrentIndex(DefaultField - 1);
+        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+    }
+    columnsListed();
+
+    QVariant result;
+    if (runModal())
+        result = columnValue(ResultField);
+    Query->close();
+    return result;
+}
+
+void ColumnSearchDialog::Search() {
+    ui::HourglassCursor hourglass;
+    const QString condition =
+        statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), caseOption());
+    Query->setSql(statement::withCondition(Query->sql(), condition));
+    openQuery();
+    searched();
+}
+
+void ColumnSearchDialog::DBGrid1TitleClick(int column) {
+    ui::HourglassCursor hourglass;
+    const db::Field* field = DBGrid1->columnField(column);
+    if (!field)
+        return;
+    Query->setSql(statement::withOrdering(Query->sql(), field->fieldName()));
+    openQuery();
+}
+
+} // namespace search

@@ -1,0 +1,106 @@
+#include "LookupDialog.h"
+
+#include "DBGrid.h"
+#include "DataSource.h"
+#include "Guard.h"
+#include "ModalRunner.h"
+#include "SpeedButton.h"
+#include "ToolBar.h"
+#include "platform/db/Dataset.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace search {
+
+namespace {
+bool isEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+} // namespace
+
+LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
+    : TF_Global_Form(parent), Query(new db::Dataset(this)), DataSource1(new ui::DataSource(this)),
+      DBGrid1(new ui::DBGrid(QStringLiteral("DBGrid1"))), Panel1(new QFrame) {
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setBorderStyle(BorderStyle::Sizeable);
+    Query->setObjectName(QStringLiteral("Query"));
+    Query->setDatabaseName(QStringLiteral("Data_Base"));
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DataSource1->setDataSet(Query);
+    DataSource1->setAutoEdit(false);
+    DBGrid1->setDataSource(DataSource1);
+    DBGrid1->setReadOnly(true);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+
+    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {});
+    B_OK->setOnClick([this] { B_OKClick(); });
+    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {});
+    B_Cancela->setOnClick([this] { B_CancelaClick(); });
+    B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), {});
+    B_Tabela->hide();
+
+    ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, [this] { B_OK->click(); });
+
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(DBGrid1, 1);
+    resize(560, 380);
+}
+
+void LookupDialog::B_OKClick() {
+    done(QDialog::Accepted);
+}
+
+void LookupDialog::B_CancelaClick() {
+    done(QDialog::Rejected);
+}
+
+QVariant LookupDialog::columnValue(int position) const {
+    if (!Query->isOpen() || Query->recNo() == 0 || position < 1 || position > Query->fieldCount())
+        return {};
+    return Query->field(position - 1).value();
+}
+
+bool LookupDialog::hasExactlyOneRow() {
+    if (!Query->isOpen() || Query->isEmpty())
+        return false;
+    const bool second = Query->moveTo(1);
+    Query->first();
+    return !second;
+}
+
+bool LookupDialog::runModal() {
+    return ui::ModalRunner::exec(this) == QDialog::Accepted;
+}
+
+void LookupDialog::bindSearchBoxEnter(QLineEdit* box, QAction* action) {
+    searchBox_ = box;
+    searchBoxEnter_ = action;
+    box->addAction(action);
+    box->installEventFilter(this);
+}
+
+bool LookupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == searchBox_ && searchBoxEnter_) {
+        if (event->type() == QEvent::ShortcutOverride && isEnter(static_cast<QKeyEvent*>(event))) {
+            event->accept(); // the window's Enter (OK) must not take it
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+            searchBoxEnter_->trigger();
+            return true;
+        }
+    }
+    return TF_Global_Form::eventFilter(watched, event);
+}
+
+} // namespace search
