@@ -1,5 +1,7 @@
 #include "TF_DetailGrid2.h"
 
+#include "DBEdit.h"
+#include "DBGrid.h"
 #include "Guard.h"
 #include "Messages.h"
 #include "ModalRunner.h"
@@ -14,11 +16,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStyle>
-#include <QTableView>
 
 #include <stdexcept>
 
@@ -40,35 +40,17 @@ void collectOwned(const QObject* parent, QList<QObject*>& owned) {
     }
 }
 
-// A menu item of one of the window's menus (not a separator, not a control's own action).
-bool isMenuItem(const QObject* object) {
-    auto* action = qobject_cast<const QAction*>(object);
-    return action && !action->isSeparator() && qobject_cast<const QMenu*>(action->parent());
+// An item of one of the window's menus: not a separator, not the action that stands for the menu
+// itself, not a control's own action.
+bool isMenuItem(QObject* object) {
+    auto* action = qobject_cast<QAction*>(object);
+    auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
+    return menu && !action->isSeparator() && menu->actions().contains(action);
 }
 
 // The button's own enabled setting, whatever its parents' state.
 bool ownEnabled(const QWidget* widget) {
     return !widget->testAttribute(Qt::WA_ForceDisabled);
-}
-
-bool hasReadOnlyProperty(const QAbstractItemView* grid) {
-    return grid->metaObject()->indexOfProperty("readOnly") >= 0;
-}
-
-// A grid of the platform carries a read-only property; a plain item view is read-only without
-// edit triggers.
-bool gridReadOnly(const QAbstractItemView* grid) {
-    if (hasReadOnlyProperty(grid))
-        return grid->property("readOnly").toBool();
-    return grid->editTriggers() == QAbstractItemView::NoEditTriggers;
-}
-
-void setGridReadOnly(QAbstractItemView* grid, bool readOnly, int editTriggers) {
-    if (hasReadOnlyProperty(grid))
-        grid->setProperty("readOnly", readOnly);
-    else
-        grid->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                                       : QAbstractItemView::EditTriggers(editTriggers));
 }
 
 bool canTakeFocus(const QWidget* widget) {
@@ -250,41 +232,23 @@ void TF_DetailGrid2::Cancela() {
 }
 
 void TF_DetailGrid2::ExecutaOnExit() {
-    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    auto* edit = qobject_cast<ui::DBEdit*>(focusWidget());
     if (!edit)
         return;
-    QPointer<QLineEdit> focused(edit);
-    // Taken out while the focus is taken away, so that leaving the edit does not run it twice.
-    const std::function<void()> handler = m_exitHandlers.take(edit);
+    QPointer<ui::DBEdit> focused(edit);
+    // Taken off while the focus is taken away, so that leaving the edit does not run it.
+    const ui::DBEdit::ExitHandler handler = edit->onExit();
+    edit->setOnExit({});
     const auto putBack = qScopeGuard([&] {
         if (!focused)
             return;
-        if (handler && !m_exitHandlers.contains(focused))
-            m_exitHandlers.insert(focused, handler);
+        focused->setOnExit(handler);
         if (canTakeFocus(focused))
             focused->setFocus(Qt::OtherFocusReason);
     });
     edit->clearFocus(); // the edit writes its text into its field
     if (handler)
         handler();
-}
-
-void TF_DetailGrid2::setOnExit(QWidget* edit, std::function<void()> handler) {
-    if (!edit)
-        return;
-    if (!handler) {
-        m_exitHandlers.remove(edit);
-        return;
-    }
-    if (!m_exitHandlers.contains(edit)) {
-        edit->installEventFilter(this);
-        connect(edit, &QObject::destroyed, this, [this, edit] { m_exitHandlers.remove(edit); });
-    }
-    m_exitHandlers.insert(edit, std::move(handler));
-}
-
-std::function<void()> TF_DetailGrid2::onExit(QWidget* edit) const {
-    return m_exitHandlers.value(edit);
 }
 
 void TF_DetailGrid2::usePopupMenu2(QWidget* control) {
@@ -330,6 +294,9 @@ void TF_DetailGrid2::B_GravaClick() {
 bool TF_DetailGrid2::FormClose() {
     if (!MainTable || NO_Update || !MainTable->cachedUpdates())
         return true;
+    // Text typed into the focused edit is a change too, though the edit has not been left yet.
+    if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()); edit && edit->hasPendingText())
+        edit->updateRecord();
     if (!MainTable->updatesPending() && !bridge::RegistroAlterado(MainTable))
         return true;
     switch (ui::Messages::confirmation(tr("Dados alterados. Deseja gravar o registro?"),
@@ -368,7 +335,7 @@ void TF_DetailGrid2::lockControls() {
     QList<QObject*> owned;
     collectOwned(this, owned);
     for (QObject* object : owned) {
-        // Exactly the speed button class: buttons of derived classes keep their state.
+        // Exact classes only: buttons and grids of derived classes keep their state.
         if (object->metaObject() == &ui::SpeedButton::staticMetaObject && object != B_Sair) {
             auto* button = static_cast<ui::SpeedButton*>(object);
             TSavedObject* entry = saveObject(button, speedButtonClass);
@@ -383,13 +350,13 @@ void TF_DetailGrid2::lockControls() {
                 return;
             entry->Enabled = item->isEnabled();
             item->setEnabled(false);
-        } else if (auto* grid = qobject_cast<QTableView*>(object)) {
+        } else if (object->metaObject() == &ui::DBGrid::staticMetaObject) {
+            auto* grid = static_cast<ui::DBGrid*>(object);
             TSavedObject* entry = saveObject(grid, gridClass);
             if (!entry)
                 return;
-            entry->ReadOnly = gridReadOnly(grid);
-            entry->EditTriggers = int(grid->editTriggers());
-            setGridReadOnly(grid, true, entry->EditTriggers);
+            entry->ReadOnly = grid->isReadOnly();
+            grid->setReadOnly(true);
         }
     }
 }
@@ -424,7 +391,7 @@ void TF_DetailGrid2::restoreSavedObjects() {
         else if (entry.SavedClass == menuItemClass)
             static_cast<QAction*>(object)->setEnabled(entry.Enabled);
         else if (entry.SavedClass == gridClass)
-            setGridReadOnly(static_cast<QAbstractItemView*>(object), entry.ReadOnly, entry.EditTriggers);
+            static_cast<ui::DBGrid*>(object)->setReadOnly(entry.ReadOnly);
         entry = TSavedObject{};
     }
     SavedObjects[0] = TSavedObject{};
@@ -512,17 +479,6 @@ bool TF_DetailGrid2::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         if (handlePopupMenu2Key(event))
             return true;
-    }
-    if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
-        auto* edit = static_cast<QWidget*>(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const std::function<void()> handler = m_exitHandlers.value(edit);
-        // Switching to another window or a popup is no leaving of the field.
-        if (handler && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            // Queued: the edit writes its text into its field while handling this very event.
-            QMetaObject::invokeMethod(
-                this, [handler] { ui::guarded(handler); }, Qt::QueuedConnection);
-        }
     }
     return BaseForm::eventFilter(watched, event);
 }

@@ -8,7 +8,6 @@
 
 #include "BaseForm.h"
 
-#include <QHash>
 #include <QPointer>
 
 #include <array>
@@ -34,8 +33,6 @@ struct TSavedObject {
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
     std::function<void(QKeyEvent*)> OnKeyDown;
-    /// Grids without a read-only property: their edit triggers before the lock.
-    int EditTriggers = 0;
 };
 
 class TF_DetailGrid2 : public BaseForm {
@@ -71,11 +68,6 @@ public:
     void Cancela();
     /// Runs the exit check of the focused edit before a save, as if the focus had left it.
     void ExecutaOnExit();
-
-    /// Binds an edit's exit check: it runs when the focus leaves the edit for another control of
-    /// the window (after the edit has written its text), and from ExecutaOnExit. Empty unbinds.
-    void setOnExit(QWidget* edit, std::function<void()> handler);
-    std::function<void()> onExit(QWidget* edit) const;
 
     /// Makes PopupMenu2 the context menu of a control (the item grid); its items' shortcuts work
     /// while the focus is in that control, ahead of the window menu's.
@@ -146,7 +138,6 @@ private:
     TSavedObject* saveObject(QObject* object, const QString& savedClass);
     bool handlePopupMenu2Key(QEvent* event);
 
-    QHash<QWidget*, std::function<void()>> m_exitHandlers;
     QPointer<QWidget> m_popupMenu2Control;
     bool m_showSuspended = false;
 };
