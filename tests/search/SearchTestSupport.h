@@ -1,0 +1,28 @@
+#pragma once
+// The stand-in database with a warehouse whose name holds a single quote, the statement trace and
+// a scripted message presenter, for driving the lookup dialogs headless.
+
+#include "support/HostFixture.h"
+
+#include "platform/db/StatementTrace.h"
+#include "ScriptedPresenter.h"
+
+#include <QSqlQuery>
+
+#include <memory>
+
+struct SearchFixture {
+    SearchFixture() {
+        QSqlQuery insert(host.db);
+        insert.exec("INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
+                    "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");
+    }
+    HostFixture host;
+    ui::ScriptedPresenter messages;
+    db::StatementTrace::Recorder trace;
+};
+
+// Warehouses: 1 ALMOXARIFADO CENTRAL, 2 ALMOXARIFADO DA MANUTENÇÃO, 3 ALMOXARIFADO CENTRAL CURITIBA,
+// 4 DEPÓSITO IPÊ, 5 ALMOXARIFADO DESATIVADO (inactive), 6 CAIXA D'ÁGUA.
+inline const QString warehouseSql =
+    QStringLiteral("SELECT CODIGO_ALMOXARIFADO \"Código\", NOME \"Nome\" FROM TORVA_MAT.ALMOXARIFADO");
