@@ -28,12 +28,12 @@ CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& stateme
     for (const QString& text : statements) {
         bool ok = true;
         const double seconds = Timing::once([&] {
-            try {
-                benchSink = benchSink + dialect::translate(text).statements.size();
-            } catch (const std::exception&) {
-                ok = false;
-            }
-        }).cpu;
+                                   try {
+                                       benchSink = benchSink + dialect::translate(text).statements.size();
+                                   } catch (const std::exception&) {
+                                       ok = false;
+                                   }
+                               }).cpu;
         if (!ok) {
             ++f.failed;
             continue;
@@ -50,9 +50,9 @@ CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& stateme
     double total = 0;
     for (const QString& text : cacheable) {
         const double seconds = Timing::once([&] {
-            for (int i = 0; i < cachedRounds; ++i)
-                benchSink = benchSink + dialect::translate(text).statements.size();
-        }).cpu;
+                                   for (int i = 0; i < cachedRounds; ++i)
+                                       benchSink = benchSink + dialect::translate(text).statements.size();
+                               }).cpu;
         const double micros = seconds * 1e6 / cachedRounds;
         f.cachedMaxMicros = std::max(f.cachedMaxMicros, micros);
         total += micros;

@@ -9,9 +9,9 @@ class CorpusTranslation {
 public:
     struct Figures {
         int statements = 0;
-        int failed = 0;          // statements the dialect refused (left out of the figures)
-        int uncached = 0;        // statements never cached (role passwords), left out of the cached figure
-        double coldMillis = 0;   // all statements, first translation each
+        int failed = 0;        // statements the dialect refused (left out of the figures)
+        int uncached = 0;      // statements never cached (role passwords), left out of the cached figure
+        double coldMillis = 0; // all statements, first translation each
         double coldMaxMicros = 0;
         double cachedMicros = 0; // mean of one cached translation
         double cachedMaxMicros = 0;

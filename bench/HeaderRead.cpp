@@ -43,10 +43,12 @@ long long HeaderRead::dataset(long long limit) const {
     ds.open();
     const int n = ds.fieldCount();
     long long rows = 0, sink = 0;
-    while (!ds.eof() && rows != limit) {
+    // Stops on the last row wanted: moving past it would fetch the next batch.
+    while (!ds.eof()) {
         for (int c = 0; c < n; ++c)
             sink += weightOf(ds.field(c).value());
-        ++rows;
+        if (++rows == limit)
+            break;
         ds.next();
     }
     benchSink = benchSink + sink;

@@ -41,8 +41,9 @@ QString thousands(long long n) {
 
 long long headerCount(const QSqlDatabase& db) {
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO")) && q.next() ? q.value(0).toLongLong()
-                                                                                        : -1;
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO")) && q.next()
+               ? q.value(0).toLongLong()
+               : -1;
 }
 
 // Headers of a database at path (-1 when there is none), less those of the fixture set-up that every
@@ -96,7 +97,8 @@ struct ReadFigures {
 
 // Runs the readers in turn, `rounds` times, so that the cache state is alike for each.
 // After the first round, the rounds are cut to what fits in budgetSeconds (at least one).
-ReadFigures measure(const HeaderRead& read, long long limit, int rounds, bool withGrid, double budgetSeconds) {
+ReadFigures measure(const HeaderRead& read, long long limit, int rounds, bool withGrid,
+                    double budgetSeconds) {
     std::vector<Timing::Sample> ds, qt, lite, grid;
     ReadFigures f;
     QElapsedTimer clock;
@@ -172,7 +174,8 @@ int run(const BenchOptions& o) {
     // Translation first: nothing else in the process may have translated the corpus yet.
     const QStringList corpus = CorpusTranslation::readCorpus(QStringLiteral(TORVA_CORPUS_DIR));
     const CorpusTranslation::Figures t = CorpusTranslation::measure(corpus, o.quick ? 2000 : 20000);
-    print(QStringLiteral("Translation of the statement corpus (%1 statements; %2 refused, %3 never cached; CPU time)")
+    print(QStringLiteral(
+              "Translation of the statement corpus (%1 statements; %2 refused, %3 never cached; CPU time)")
               .arg(t.statements)
               .arg(t.failed)
               .arg(t.uncached));
@@ -185,8 +188,8 @@ int run(const BenchOptions& o) {
 
     const SqlScript::Statement statement = headerStatement();
     const int smallRows = std::max(1000, o.rows / 100);
-    const QString smallPath = QFileInfo(o.dbPath).dir().filePath(
-        QFileInfo(o.dbPath).completeBaseName() + QStringLiteral("-small.db"));
+    const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
+                                                                 QStringLiteral("-small.db"));
     ensureDemoDatabase(o.dbPath, o.rows);
     if (smallRows < o.rows)
         ensureDemoDatabase(smallPath, smallRows);
@@ -214,9 +217,10 @@ int run(const BenchOptions& o) {
               .arg(kHeaderRead, thousands(scan.rows), thousands(o.rows))
               .arg(read.columnCount())
               .arg(warm.wall, 0, 'f', 2));
-    print(QStringLiteral("  Ratios are of CPU time. First 100 rows: open, then every field's value of 100 rows"
-                         " (median of %1)")
-              .arg(first.rounds));
+    print(
+        QStringLiteral("  Ratios are of CPU time. First 100 rows: open, then every field's value of 100 rows"
+                       " (median of %1)")
+            .arg(first.rounds));
     printReader(QStringLiteral("dataset (Field::value, next)"), first.dataset, &first.sqlite, &first.qt);
     printReader(QStringLiteral("QSqlQuery (value, next)"), first.qt);
     printReader(QStringLiteral("sqlite3 C API (column_*, step)"), first.sqlite);
@@ -234,15 +238,18 @@ int run(const BenchOptions& o) {
         for (int i = 0; i < std::min(o.repetitions, first.rounds * 3); ++i)
             samples.push_back(Timing::once([&] { read.sqlite(100, unsorted); }));
         printReader(QStringLiteral("sqlite3, ORDER BY without NULLS"), Timing::median(samples));
-        print(QStringLiteral("    (the NULLS placement of the translated ORDER BY keeps SQLite from reading the"
-                             " company index in order: it sorts the company's rows first)"));
+        print(
+            QStringLiteral("    (the NULLS placement of the translated ORDER BY keeps SQLite from reading the"
+                           " company index in order: it sorts the company's rows first)"));
     }
-    print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)").arg(scan.rounds));
+    print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)")
+              .arg(scan.rounds));
     printReader(QStringLiteral("dataset (Field::value, next)"), scan.dataset, &scan.sqlite, &scan.qt);
     printReader(QStringLiteral("dataset grid (fetchAll, valueAt)"), scan.grid, &scan.sqlite, &scan.qt);
     printReader(QStringLiteral("QSqlQuery (value, next)"), scan.qt);
     printReader(QStringLiteral("sqlite3 C API (column_*, step)"), scan.sqlite);
-    print(QStringLiteral("Targets: first100 <= 1.20 (and alike on both sizes), scan <= 2.00, translate-cached < 2"));
+    print(QStringLiteral(
+        "Targets: first100 <= 1.20 (and alike on both sizes), scan <= 2.00, translate-cached < 2"));
     print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset.cpu, first.sqlite.cpu)));
     print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset.cpu, scan.sqlite.cpu)));
     print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));

@@ -58,7 +58,8 @@ bool QtSqlCursor::fetch(int maxRows, CellStore& store) {
                 store.setValue(row, c, v.isNull() ? QVariant() : QVariant(v.toLongLong()));
                 break;
             case QMetaType::QDate:
-                store.setValue(row, c, v.isNull() ? QVariant() : QVariant(QDateTime(v.toDate(), QTime(0, 0))));
+                store.setValue(row, c,
+                               v.isNull() ? QVariant() : QVariant(QDateTime(v.toDate(), QTime(0, 0))));
                 break;
             default:
                 store.setValue(row, c, v);

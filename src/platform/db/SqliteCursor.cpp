@@ -131,7 +131,7 @@ void SqliteCursor::decideOpenTypes(const CellStore& store, size_t firstRow) {
                 size_t length = 0;
                 const char* text = store.data(row, column, &length);
                 type = length == 19 && parseStoredDate(text, 19).isValid() ? FieldType::DateTime
-                                                                            : FieldType::String;
+                                                                           : FieldType::String;
                 break;
             }
             default:

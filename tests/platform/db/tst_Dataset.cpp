@@ -71,6 +71,7 @@ private slots:
     void oldValueAndTextForm();
     void displayFormats();
     void fetchesLazily();
+    void changesWhileRowsAreStillFetched();
     void notificationsForGrids();
 };
 
@@ -413,6 +414,54 @@ void tst_Dataset::fetchesLazily() {
     QVERIFY(q.canFetchMore());
     QVERIFY(timer.elapsed() < 1000);
     q.close();
+}
+
+// Rows edited, inserted and deleted while only the first batch is fetched: the rows fetched later
+// keep their own values and calculated fields, and cancelling brings the fetched values back.
+void tst_Dataset::changesWhileRowsAreStillFetched() {
+    SqliteFixture fx({"create table T (ID integer primary key, NOME varchar2(20), DATA date)",
+                      "with recursive C(X) as (select 1 union all select X + 1 from C where X < 250) "
+                      "insert into T select X, 'nome ' || X, '2024-01-01 08:00:00' from C"});
+    db::ScratchQuery q("Data_Base", {"select * from T order by ID"});
+    q.addCalculatedField("ROTULO", db::FieldType::String);
+    q.onCalcFields = [](db::Dataset& d) {
+        d.fieldByName("ROTULO").setAsString(d.fieldByName("NOME").asString() + '!');
+    };
+    q.setCachedUpdates(true);
+    q.open();
+    QCOMPARE(q.fetchedCount(), 100);
+    const int id = q.fieldByName("ID").index(), nome = q.fieldByName("NOME").index(),
+              data = q.fieldByName("DATA").index(), rotulo = q.fieldByName("ROTULO").index();
+    q.moveTo(49); // ID 50
+    q.edit();
+    q.fieldByName("NOME").setAsString("editado");
+    q.post();
+    q.moveTo(9);
+    q.insert();
+    q.fieldByName("ID").setAsInteger(1000);
+    q.fieldByName("NOME").setAsString("novo");
+    q.post();
+    q.moveTo(20); // ID 20
+    q.remove();
+    QVERIFY(q.canFetchMore());
+
+    QCOMPARE(q.recordCount(), 250);
+    QCOMPARE(q.valueAt(9, id), QVariant(qint64(1000)));
+    QCOMPARE(q.valueAt(19, id), QVariant(qint64(19)));
+    QCOMPARE(q.valueAt(20, id), QVariant(qint64(21)));
+    QCOMPARE(q.valueAt(49, nome), QVariant("editado"));
+    QCOMPARE(q.valueAt(49, rotulo), QVariant("editado!"));
+    QCOMPARE(q.valueAt(249, id), QVariant(qint64(250)));
+    QCOMPARE(q.valueAt(249, nome), QVariant("nome 250"));
+    QCOMPARE(q.valueAt(249, rotulo), QVariant("nome 250!"));
+    QCOMPARE(q.valueAt(249, data), QVariant(QDateTime(QDate(2024, 1, 1), QTime(8, 0))));
+
+    q.cancelUpdates();
+    QCOMPARE(q.recordCount(), 250);
+    QCOMPARE(q.valueAt(9, id), QVariant(qint64(10)));
+    QCOMPARE(q.valueAt(19, id), QVariant(qint64(20)));
+    QCOMPARE(q.valueAt(49, nome), QVariant("nome 50"));
+    QCOMPARE(q.valueAt(49, rotulo), QVariant("nome 50!"));
 }
 
 void tst_Dataset::notificationsForGrids() {
