@@ -73,7 +73,9 @@ void DBDateEdit::wheelEvent(QWheelEvent* event) {
 
 void DBDateEdit::focusOutEvent(QFocusEvent* event) {
     DateEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    // A popup, another window taking the focus or this window closing is not leaving the field.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        !window()->isVisible())
         return;
     if (!guarded([this] { updateRecord(); })) {
         setFocus();

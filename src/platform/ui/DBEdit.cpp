@@ -51,9 +51,11 @@ void DBEdit::showField() {
     QString shown;
     if (f)
         shown = hasFocus() ? f->asString() : f->displayText();
-    showing_ = true;
-    setText(shown);
-    showing_ = false;
+    if (shown != text()) { // the same text keeps the cursor and selection where the user has them
+        showing_ = true;
+        setText(shown);
+        showing_ = false;
+    }
     pending_ = false;
 }
 
@@ -110,8 +112,9 @@ void DBEdit::focusInEvent(QFocusEvent* event) {
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // A popup (context menu) taking the focus is not leaving the edit.
-    if (event->reason() == Qt::PopupFocusReason)
+    // A popup, another window taking the focus or this window closing is not leaving the field.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        !window()->isVisible())
         return;
     const bool written = guarded([this] { updateRecord(); });
     if (!written) {

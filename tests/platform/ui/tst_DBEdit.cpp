@@ -1,0 +1,142 @@
+#include "ControlColours.h"
+#include "DBEdit.h"
+#include "DataSource.h"
+#include "GridTestData.h"
+#include "Guard.h"
+
+#include <QVBoxLayout>
+#include <QtTest>
+
+class tst_DBEdit : public QObject {
+    Q_OBJECT
+
+    // A window with the bound edit and a plain edit to move the focus to.
+    struct Setup {
+        HostFixture host;
+        db::Dataset items;
+        ui::DataSource source;
+        QWidget window;
+        ui::DBEdit* edit;
+        QLineEdit* other;
+        explicit Setup(const QString& field) {
+            createItems(host.db, 3);
+            items.setSql({"SELECT ID, NAME, PRICE FROM ITEMS ORDER BY ID"});
+            source.setDataSet(&items);
+            auto* layout = new QVBoxLayout(&window);
+            edit = new ui::DBEdit("DBEdit1");
+            other = new QLineEdit;
+            layout->addWidget(edit);
+            layout->addWidget(other);
+            edit->setDataSource(&source);
+            edit->setDataField(field);
+            items.open();
+            window.show();
+            if (!QTest::qWaitForWindowActive(&window))
+                qFatal("window not active");
+            other->setFocus();
+        }
+    };
+
+private slots:
+    // Display text while not focused, edit text (no thousands separator) while focused.
+    void displayTextAndEditText() {
+        Setup s("PRICE");
+        s.items.fieldByName("PRICE").setDisplayFormat("###,##0.00");
+        s.items.moveTo(1);
+        QCOMPARE(s.edit->text(), QString("2.001,00"));
+        s.edit->setFocus();
+        QCOMPARE(s.edit->text(), QString("2001"));
+        s.other->setFocus();
+        QCOMPARE(s.edit->text(), QString("2.001,00"));
+    }
+
+    // Typing starts the edit; leaving writes the text, then runs the exit handler.
+    void typedTextIsWrittenWhenLeft() {
+        Setup s("NAME");
+        QString seenByExit;
+        s.edit->setOnExit([&] { seenByExit = s.items.fieldByName("NAME").asString(); });
+        s.edit->setFocus();
+        s.edit->selectAll();
+        QTest::keyClicks(s.edit, "parafuso");
+        QVERIFY(s.items.isEditing());
+        QCOMPARE(s.items.fieldByName("NAME").asString(), QString("item 1")); // not yet
+        s.other->setFocus();
+        QCOMPARE(s.items.fieldByName("NAME").asString(), QString("parafuso"));
+        QCOMPARE(seenByExit, QString("parafuso"));
+    }
+
+    // A post from a button or shortcut writes the focused edit's pending text first.
+    void updateRecordWritesPendingText() {
+        Setup s("NAME");
+        s.edit->setFocus();
+        s.edit->selectAll();
+        QTest::keyClicks(s.edit, "rolamento");
+        QVERIFY(s.edit->hasPendingText());
+        s.source.updateRecord();
+        s.items.post();
+        QCOMPARE(s.items.fieldByName("NAME").asString(), QString("rolamento"));
+        QVERIFY(!s.edit->hasPendingText());
+        QCOMPARE(s.edit->text(), QString("rolamento"));
+    }
+
+    // With automatic edit off, keys change nothing while the dataset browses; in edit state they do.
+    void automaticEditOff() {
+        Setup s("NAME");
+        s.source.setAutoEdit(false);
+        s.edit->setFocus();
+        s.edit->end(false);
+        QTest::keyClicks(s.edit, "xy");
+        QTest::keyClick(s.edit, Qt::Key_Backspace);
+        QCOMPARE(s.edit->text(), QString("item 1"));
+        QCOMPARE(s.items.state(), db::Dataset::State::Browse);
+        s.items.edit();
+        QTest::keyClicks(s.edit, "!");
+        QCOMPARE(s.edit->text(), QString("item 1!"));
+    }
+
+    // A value the field refuses reaches the error handler; the focus returns and the text stays.
+    void refusedValueKeepsTheFocus() {
+        Setup s("PRICE");
+        QStringList errors;
+        const ui::ErrorHandler previous =
+            ui::setErrorHandler([&](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
+        s.edit->setFocus();
+        s.edit->selectAll();
+        QTest::keyClicks(s.edit, "abc");
+        s.other->setFocus();
+        QCoreApplication::processEvents();
+        ui::setErrorHandler(previous);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().contains("abc"));
+        QVERIFY(s.edit->hasFocus());
+        QCOMPARE(s.edit->text(), QString("abc"));
+        QVERIFY(s.items.fieldByName("PRICE").asFloat() == 1000.5);
+    }
+
+    // Locked (read-only or disabled) in the menu colour, unlocked in the window colour; a colour a
+    // window paints after the state change stays.
+    void lockColours_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("open") << false << true << false;
+        QTest::newRow("read-only") << true << true << true;
+        QTest::newRow("disabled") << false << false << true;
+    }
+    void lockColours() {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, enabled);
+        QFETCH(bool, locked);
+        ui::DBEdit edit("DBEdit2");
+        edit.setReadOnly(!readOnly); // a change either way repaints
+        edit.setReadOnly(readOnly);
+        edit.setEnabled(enabled);
+        const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+        QCOMPARE(edit.palette().color(group, QPalette::Base), locked ? ui::lockedColor() : ui::unlockedColor());
+        ui::paintLocked(&edit, !locked);
+        QCOMPARE(edit.palette().color(group, QPalette::Base), locked ? ui::unlockedColor() : ui::lockedColor());
+    }
+};
+
+QTEST_MAIN(tst_DBEdit)
+#include "tst_DBEdit.moc"
