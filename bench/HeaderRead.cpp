@@ -22,24 +22,23 @@ long long weightOf(const QVariant& v) {
 } // namespace
 
 HeaderRead::HeaderRead(const QSqlDatabase& db, const QString& oracleText, const Binds& binds)
-    : db_(db), oracleText_(oracleText), binds_(binds) {
+    : db_(db), oracleText_(oracleText), binds_(binds), dataset_(std::make_unique<db::Dataset>()) {
     const dialect::Translation& t = dialect::translate(oracleText_);
     if (t.statements.size() != 1)
         throw std::runtime_error("the header read translates to more than one statement");
     translated_ = t.statements.first();
-    db::Dataset probe;
-    probe.setSql(oracleText_.split(u'\n'));
+    dataset_->setSql(oracleText_.split(u'\n'));
     for (const auto& [name, value] : binds_)
-        probe.paramByName(name).setValue(value);
-    probe.open();
-    columns_ = probe.fieldCount();
+        dataset_->paramByName(name).setValue(value);
+    dataset_->open();
+    columns_ = dataset_->fieldCount();
+    dataset_->close();
 }
 
+HeaderRead::~HeaderRead() = default;
+
 long long HeaderRead::dataset(long long limit) const {
-    db::Dataset ds;
-    ds.setSql(oracleText_.split(u'\n'));
-    for (const auto& [name, value] : binds_)
-        ds.paramByName(name).setValue(value);
+    db::Dataset& ds = *dataset_;
     ds.open();
     const int n = ds.fieldCount();
     long long rows = 0, sink = 0;
@@ -51,15 +50,13 @@ long long HeaderRead::dataset(long long limit) const {
             break;
         ds.next();
     }
+    ds.close();
     benchSink = benchSink + sink;
     return rows;
 }
 
 long long HeaderRead::datasetGrid() const {
-    db::Dataset ds;
-    ds.setSql(oracleText_.split(u'\n'));
-    for (const auto& [name, value] : binds_)
-        ds.paramByName(name).setValue(value);
+    db::Dataset& ds = *dataset_;
     ds.open();
     ds.fetchAll();
     const int n = ds.fieldCount(), rows = ds.fetchedCount();
@@ -67,6 +64,7 @@ long long HeaderRead::datasetGrid() const {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < n; ++c)
             sink += weightOf(ds.valueAt(r, c));
+    ds.close();
     benchSink = benchSink + sink;
     return rows;
 }

@@ -10,6 +10,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
+namespace db {
+class Dataset;
+}
+
 class HeaderRead {
 public:
     using Binds = QList<QPair<QString, QVariant>>;
@@ -17,10 +23,13 @@ public:
 
     /// The connection must be shared with the session "Data_Base".
     HeaderRead(const QSqlDatabase& db, const QString& oracleText, const Binds& binds);
+    ~HeaderRead();
 
-    /// Dataset: open, then Field::value() of every field and next() row by row, as a window's code walks it.
+    /// Dataset: open, then Field::value() of every field and next() row by row, as a window's code
+    /// walks it; then close. The dataset keeps its statement and parameters between runs, as a
+    /// window's does.
     long long dataset(long long limit) const;
-    /// Dataset, as a grid reads it: open, fetch everything, valueAt() of every cell.
+    /// Dataset, as a grid reads it: open, fetch everything, valueAt() of every cell; then close.
     long long datasetGrid() const;
     /// Qt SQL: prepare, bind, exec, next() and value() of every column.
     long long qtSql(long long limit) const;
@@ -39,5 +48,6 @@ private:
     QString oracleText_;
     QString translated_;
     Binds binds_;
+    std::unique_ptr<db::Dataset> dataset_;
     int columns_ = 0;
 };

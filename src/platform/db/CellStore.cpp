@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstring>
 
 namespace db {
@@ -14,6 +15,7 @@ void CellStore::reset(int width) {
     width_ = width;
     rows_ = 0;
     arenaHint_ = 0;
+    dateMemo_.assign(size_t(std::max(width, 0)), DateMemo{});
 }
 
 void CellStore::truncate(size_t rows) {
@@ -121,6 +123,20 @@ const char* CellStore::data(size_t row, int column, size_t* length) const {
     return chunk.arena.data() + (payload >> 32);
 }
 
+QVariant CellStore::dateValue(int column, const char* text, int length) const {
+    DateMemo& memo = dateMemo_[size_t(column)];
+    const int stored = int(sizeof memo.text);
+    if (memo.length != length || length > stored || std::memcmp(memo.text, text, size_t(length)) != 0) {
+        memo.value = SqliteCursor::parseStoredDate(text, length);
+        memo.length = length <= stored ? length : -1;
+        if (memo.length >= 0)
+            std::memcpy(memo.text, text, size_t(length));
+    }
+    if (memo.value.isValid())
+        return memo.value;
+    return QString::fromUtf8(text, length);
+}
+
 QVariant CellStore::value(size_t row, int column, FieldType type) const {
     const Chunk& chunk = chunkOf(row);
     const size_t slot = slotOf(row, column);
@@ -138,11 +154,8 @@ QVariant CellStore::value(size_t row, int column, FieldType type) const {
     case Kind::Text: {
         const char* text = chunk.arena.data() + (payload >> 32);
         const int length = int(std::uint32_t(payload));
-        if (type == FieldType::DateTime) {
-            const QDateTime dt = SqliteCursor::parseStoredDate(text, length);
-            if (dt.isValid())
-                return dt;
-        }
+        if (type == FieldType::DateTime)
+            return dateValue(column, text, length);
         return QString::fromUtf8(text, length);
     }
     case Kind::Bytes:

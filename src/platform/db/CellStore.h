@@ -6,6 +6,7 @@
 
 #include "FieldType.h"
 
+#include <QDateTime>
 #include <QVariant>
 
 #include <cstdint>
@@ -62,6 +63,15 @@ private:
         return (row & (kRowsPerChunk - 1)) * size_t(width_) + size_t(column);
     }
     void setArena(size_t row, int column, Kind kind, const char* data, size_t length);
+    QVariant dateValue(int column, const char* text, int length) const;
+
+    // The last stored date read in a column and its date-time: a list repeats dates (a day's
+    // requisitions share their change date) and making a local date-time needs a zone lookup.
+    struct DateMemo {
+        char text[19];
+        int length = -1;
+        QDateTime value; // invalid: the text is not a date
+    };
 
     static constexpr int kRowsPerChunkShift = 10; // 1024 rows per chunk
     static constexpr size_t kRowsPerChunk = size_t(1) << kRowsPerChunkShift;
@@ -69,7 +79,8 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     int width_ = 0;
     size_t rows_ = 0;
-    size_t arenaHint_ = 0; // arena size of the last full chunk, to size the next one
+    size_t arenaHint_ = 0;                   // arena size of the last full chunk, to size the next one
+    mutable std::vector<DateMemo> dateMemo_; // per column
 };
 
 } // namespace db

@@ -17,6 +17,7 @@ private slots:
     void roundTrip();
     void rawTextWithEmbeddedZeros();
     void valuesSurviveChunkGrowthAndTruncation();
+    void dateColumnReadInTurn();
 };
 
 void tst_CellStore::roundTrip_data() {
@@ -118,6 +119,25 @@ void tst_CellStore::valuesSurviveChunkGrowthAndTruncation() {
     store.reset(2);
     QCOMPARE(store.rowCount(), size_t(0));
     QCOMPARE(store.width(), 2);
+}
+
+// A date column read row after row: repeated, changed, and non-date texts between them.
+void tst_CellStore::dateColumnReadInTurn() {
+    const QList<QByteArray> texts{
+        "2024-03-05 10:30:15", "2024-03-05 10:30:15", "2024-03-06", "amanhã", "2024-03-06", "",
+        "2024-03-05 10:30:16", "2024-02-30 00:00:00"};
+    const QList<QVariant> expected{
+        QDateTime(QDate(2024, 3, 5), QTime(10, 30, 15)), QDateTime(QDate(2024, 3, 5), QTime(10, 30, 15)),
+        QDateTime(QDate(2024, 3, 6), QTime(0, 0)),       QStringLiteral("amanhã"),
+        QDateTime(QDate(2024, 3, 6), QTime(0, 0)),       QString(""),
+        QDateTime(QDate(2024, 3, 5), QTime(10, 30, 16)), QStringLiteral("2024-02-30 00:00:00")};
+    CellStore store;
+    store.reset(2);
+    for (const QByteArray& text : texts)
+        store.setText(store.appendRow(), 1, text.constData(), size_t(text.size()));
+    for (int round = 0; round < 2; ++round)
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            QCOMPARE(store.value(size_t(i), 1, FieldType::DateTime), expected[i]);
 }
 
 QTEST_GUILESS_MAIN(tst_CellStore)
