@@ -73,7 +73,9 @@ private:
         QDateTime value; // invalid: the text is not a date
     };
 
-    static constexpr int kRowsPerChunkShift = 10; // 1024 rows per chunk
+    // 256 rows: a chunk of a few dozen columns stays below the size the allocator maps afresh
+    // (and unmaps on release) on every open.
+    static constexpr int kRowsPerChunkShift = 8;
     static constexpr size_t kRowsPerChunk = size_t(1) << kRowsPerChunkShift;
 
     std::vector<std::unique_ptr<Chunk>> chunks_;

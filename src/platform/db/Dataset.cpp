@@ -52,7 +52,8 @@ Session& Dataset::connectedSession() {
 void Dataset::setSql(const QStringList& lines) {
     close();
     sql_ = lines;
-    params_.rebuild(Params::parseNames(sqlText()));
+    sqlText_ = sql_.join(u'\n'); // joined once: every open sends it
+    params_.rebuild(Params::parseNames(sqlText_));
 }
 
 void Dataset::addSqlLine(const QString& line) {
@@ -62,7 +63,7 @@ void Dataset::addSqlLine(const QString& line) {
 }
 
 QString Dataset::sqlText() const {
-    return sql_.join(u'\n');
+    return sqlText_;
 }
 
 void Dataset::requireBrowse(const char* operation) const {

@@ -181,6 +181,7 @@ private:
 
     QString databaseName_ = QStringLiteral("Data_Base");
     QStringList sql_;
+    QString sqlText_;
     Params params_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::pair<QString, FieldType>> calculatedDefs_;
