@@ -113,7 +113,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         }
     });
     ui::connectGuarded(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (multiple_ && index.column() == tickColumn && Query->findField(selField))
+        if (multiple_ && index.column() == tickColumn && Query->findField(selField) && Query->moveTo(index.row()))
             setTick(index.row(), Query->fieldByName(selField).asString() != QLatin1String("1"));
     });
     // A double click in multiple selection ticks the row before confirming it.
