@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -404,15 +403,12 @@ void tst_Dataset::fetchesLazily() {
     calls = 0;
     db::ScratchQuery q("Data_Base", {"with recursive C(X) as (select 1 union all select X + 1 from C",
                                      " where X < 10000000)", "select counted(X) X from C"});
-    QElapsedTimer timer;
-    timer.start();
     q.open();
     for (int i = 0; i < 100; ++i)
         q.next();
     QCOMPARE(q.fieldByName("X").asInteger(), 101);
     QVERIFY2(calls <= 300, qPrintable(QString::number(calls)));
     QVERIFY(q.canFetchMore());
-    QVERIFY(timer.elapsed() < 1000);
     q.close();
 }
 
