@@ -27,8 +27,8 @@ struct FilterRequest {
     QString baseSql;                // the statement every filter wraps
     QString criterion;              // into the builder's criterion box
     QString extraCondition;
-    QString orderBy;                // comma text of the "Classificar por" list
-    bool interactive = true;        // false: built and tested at once, no window shown
+    QString orderBy;         // comma text of the "Classificar por" list
+    bool interactive = true; // false: built and tested at once, no window shown
 };
 
 struct FilterResult {

@@ -200,8 +200,7 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid* grid, int column) {
     const QString text = fullText(*dataset);
     const QString direction = text.contains("ORDER BY " + quoted + ascending) ? descending : ascending;
     const int marker = text.indexOf(orderMarker);
-    QStringList lines =
-        marker >= 0 ? linesOf(text.left(marker)) : linesOf("SELECT * FROM (" + text + ") X");
+    QStringList lines = marker >= 0 ? linesOf(text.left(marker)) : linesOf("SELECT * FROM (" + text + ") X");
     lines << orderMarker << "ORDER BY " + quoted + direction;
     dataset->setSql(lines);
     dataset->open();
@@ -262,9 +261,9 @@ TF_EntryGrid2::ListingPrinter TF_EntryGrid2::setListingPrinter(ListingPrinter pr
 }
 
 void TF_EntryGrid2::B_PrintClick() {
-    QAbstractItemView* view = Grid ? static_cast<QAbstractItemView*>(Grid.data())
-                              : cxGridTV   ? cxGridTV.data()
-                                           : cxGridBandTV.data();
+    QAbstractItemView* view = Grid       ? static_cast<QAbstractItemView*>(Grid.data())
+                              : cxGridTV ? cxGridTV.data()
+                                         : cxGridBandTV.data();
     if (view && installedPrinter())
         installedPrinter()(*this, view);
 }

@@ -1,7 +1,7 @@
 #include "DBGrid.h"
 #include "DataSource.h"
-#include "Guard.h"
 #include "FilterBuilderRunner.h"
+#include "Guard.h"
 #include "ScriptedPresenter.h"
 #include "SpeedButton.h"
 #include "TF_EntryGrid2.h"
@@ -17,7 +17,8 @@
 #include <QtTest>
 
 namespace {
-const QString baseSql = "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM TORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA < :LIMITE";
+const QString baseSql =
+    "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM TORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA < :LIMITE";
 
 // A list window of companies, built the way the module's list windows are.
 class TF_ListaEmpresas : public TF_EntryGrid2 {
@@ -57,13 +58,13 @@ public:
     void B_AlteraClick() override { clicks << "Altera"; }
     void B_ExcluiClick() override { clicks << "Exclui"; }
 
+    using TF_EntryGrid2::Altera1;
     using TF_EntryGrid2::B_Altera;
     using TF_EntryGrid2::B_Exclui;
     using TF_EntryGrid2::B_Novo;
     using TF_EntryGrid2::Exclui1;
-    using TF_EntryGrid2::Novo1;
-    using TF_EntryGrid2::Altera1;
     using TF_EntryGrid2::Grid;
+    using TF_EntryGrid2::Novo1;
 };
 
 // Installs a filter builder stand-in for one test.
@@ -99,10 +100,13 @@ private slots:
             QKeySequence shortcut;
         } expected[] = {
             {"B_Novo", "&Novo", "Cria um novo registro", "Novo1", QKeySequence(Qt::Key_Insert)},
-            {"B_Altera", "&Altera", "Altera o registro corrente", "Altera1", QKeySequence(Qt::ALT | Qt::Key_Return)},
-            {"B_Exclui", "&Exclui", "Exclui o registro corrente", "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+            {"B_Altera", "&Altera", "Altera o registro corrente", "Altera1",
+             QKeySequence(Qt::ALT | Qt::Key_Return)},
+            {"B_Exclui", "&Exclui", "Exclui o registro corrente", "Exclui1",
+             QKeySequence(Qt::CTRL | Qt::Key_Delete)},
             {"B_Filtro", "&Filtro", "Filtra os dados", "Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F)},
-            {"B_Print", "&Imprime", "Imprime relatório de conferência", "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"B_Print", "&Imprime", "Imprime relatório de conferência", "Imprime1",
+             QKeySequence(Qt::CTRL | Qt::Key_P)},
             {"B_Sair", "&Sair", "Fechar a tela", "Sair1", QKeySequence(Qt::ALT | Qt::Key_F4)},
         };
         for (const auto& e : expected) {
@@ -120,8 +124,8 @@ private slots:
         QStringList order;
         for (QAction* a : menu->actions())
             order << (a->isSeparator() ? "-" : a->objectName());
-        QCOMPARE(order, QStringList({"Novo1", "Altera1", "Exclui1", "-", "Filtro1", "Imprime1", "-", "Sair1", "-",
-                                     "Permisses1"}));
+        QCOMPARE(order, QStringList({"Novo1", "Altera1", "Exclui1", "-", "Filtro1", "Imprime1", "-", "Sair1",
+                                     "-", "Permisses1"}));
         QCOMPARE(s.window.findChild<QAction*>("Permisses1")->text(), QString("Permissões"));
     }
 
@@ -187,7 +191,8 @@ private slots:
         QCOMPARE(s.window.mainTable()->paramByName("LIMITE").value().toInt(), 100);
 
         s.window.OnCliqueTitulo(s.window.DBGrid1, 1);
-        QCOMPARE(s.window.mainTable()->sqlText(), wrapped + "ORDER BY \"RAZAO_SOCIAL\" DESC /* ORDER DESC */");
+        QCOMPARE(s.window.mainTable()->sqlText(),
+                 wrapped + "ORDER BY \"RAZAO_SOCIAL\" DESC /* ORDER DESC */");
         const QString firstName = s.window.mainTable()->fieldByName("RAZAO_SOCIAL").asString();
         s.window.mainTable()->last();
         QVERIFY(firstName > s.window.mainTable()->fieldByName("RAZAO_SOCIAL").asString());
@@ -199,7 +204,8 @@ private slots:
         QHeaderView* header = s.window.DBGrid1->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
-        QCOMPARE(s.window.mainTable()->sqlText(), wrapped + "ORDER BY \"CODIGO_EMPRESA\" ASC /* ORDER ASC */");
+        QCOMPARE(s.window.mainTable()->sqlText(),
+                 wrapped + "ORDER BY \"CODIGO_EMPRESA\" ASC /* ORDER ASC */");
         QCOMPARE(s.window.lastOrderBy(), QString("\"CODIGO_EMPRESA\""));
     }
 
@@ -223,7 +229,8 @@ private slots:
                  QStringList({"SELECT * FROM ( " + baseSql + "\n )\n WHERE CODIGO_EMPRESA = :pChaveUnica",
                               "UPDATE DUAL SET DUMMY = DUMMY"}));
         QCOMPARE(trace.entries().front().params.size(), 2);
-        QCOMPARE(s.window.UpdateSQL1.modifySql.first(), QString("UPDATE TORVA_FIS.EMPRESA SET RAZAO_SOCIAL = :RAZAO_SOCIAL"));
+        QCOMPARE(s.window.UpdateSQL1.modifySql.first(),
+                 QString("UPDATE TORVA_FIS.EMPRESA SET RAZAO_SOCIAL = :RAZAO_SOCIAL"));
 
         QSqlQuery(s.host.db).exec("DELETE FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 2");
         trace.clear();

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-DBDateEdit::DBDateEdit(const QString& objectName, QWidget* parent) : DateEdit(objectName, parent), link_(this) {
+DBDateEdit::DBDateEdit(const QString& objectName, QWidget* parent)
+    : DateEdit(objectName, parent), link_(this) {
     connect(&link_, &FieldLink::refresh, this, [this] {
         if (!(pending_ && link_.isEditing()))
             showField();
@@ -23,7 +24,8 @@ DBDateEdit::DBDateEdit(const QString& objectName, QWidget* parent) : DateEdit(ob
         if (allowed)
             pending_ = true;
         else
-            QMetaObject::invokeMethod(this, [this] { showField(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { showField(); }, Qt::QueuedConnection);
     });
 }
 

@@ -22,7 +22,8 @@ constexpr int maxAutoColumnWidth = 300;
 constexpr int autoColumnSampleRows = 50;
 } // namespace
 
-DBGrid::DBGrid(const QString& objectName, QWidget* parent) : QTableView(parent), model_(new DatasetModel(this)) {
+DBGrid::DBGrid(const QString& objectName, QWidget* parent)
+    : QTableView(parent), model_(new DatasetModel(this)) {
     setObjectName(objectName);
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));
@@ -57,7 +58,8 @@ void DBGrid::setDataSource(DataSource* source) {
         db::Dataset* dataset = this->dataSet();
         model_->setDataSet(dataset);
         if (dataset)
-            connections_ << connect(dataset, &db::Dataset::currentRowChanged, this, &DBGrid::followDatasetRow);
+            connections_ << connect(dataset, &db::Dataset::currentRowChanged, this,
+                                    &DBGrid::followDatasetRow);
         followDatasetRow(dataset && dataset->isOpen() ? dataset->currentRow() : -1);
     };
     if (source) {
@@ -81,7 +83,8 @@ int DBGrid::addColumn(const GridColumn& column) {
     return int(columns.size()) - 1;
 }
 
-int DBGrid::addColumn(const QString& fieldName, const QString& title, int width, Qt::Alignment titleAlignment) {
+int DBGrid::addColumn(const QString& fieldName, const QString& title, int width,
+                      Qt::Alignment titleAlignment) {
     GridColumn column;
     column.fieldName = fieldName;
     column.title = title;
@@ -189,14 +192,16 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     QTableView::currentChanged(current, previous);
     viewport()->update();
     db::Dataset* dataset = dataSet();
-    if (syncing_ || !current.isValid() || !dataset || !dataset->isOpen() || current.row() == dataset->currentRow())
+    if (syncing_ || !current.isValid() || !dataset || !dataset->isOpen() ||
+        current.row() == dataset->currentRow())
         return;
     syncing_ = true;
     const bool moved = guarded([&] { dataset->moveTo(current.row()); });
     syncing_ = false;
     if (!moved) // the dataset refused to leave its row (a post refused): the view goes back to it
         QMetaObject::invokeMethod(
-            this, [this] { followDatasetRow(dataSet() ? dataSet()->currentRow() : -1); }, Qt::QueuedConnection);
+            this, [this] { followDatasetRow(dataSet() ? dataSet()->currentRow() : -1); },
+            Qt::QueuedConnection);
 }
 
 // ---- states ----

@@ -9,9 +9,9 @@
 // change the colours and font of any cell. With no rows the grid shows the grid texts' NoDataText.
 // A footer can show a count for a column ("Total:,0").
 
+#include "DataSource.h"
 #include "GridCell.h"
 #include "GridColumn.h"
-#include "DataSource.h"
 
 #include <QPointer>
 #include <QTableView>

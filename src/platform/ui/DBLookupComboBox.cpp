@@ -19,7 +19,8 @@ bool sameKey(const QVariant& a, const QVariant& b) {
 }
 } // namespace
 
-DBLookupComboBox::DBLookupComboBox(const QString& objectName, QWidget* parent) : QComboBox(parent), link_(this) {
+DBLookupComboBox::DBLookupComboBox(const QString& objectName, QWidget* parent)
+    : QComboBox(parent), link_(this) {
     setObjectName(objectName);
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -44,9 +45,8 @@ void DBLookupComboBox::setListSource(DataSource* source) {
             for (const auto& c : listConnections_)
                 disconnect(c);
             listConnections_.clear();
-            listConnections_ << connect(listSource_, &DataSource::dataSetChanged, this, [this] {
-                setListSource(listSource_);
-            });
+            listConnections_ << connect(listSource_, &DataSource::dataSetChanged, this,
+                                        [this] { setListSource(listSource_); });
             if (!dataset)
                 return;
             auto reload = [this] { reloadList(); };

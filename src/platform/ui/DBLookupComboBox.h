@@ -4,8 +4,8 @@
 // chosen key is written into that field; unbound, the key is held by the combo. Either way, choosing
 // an entry or setting the key by code makes that row the list dataset's current row.
 
-#include "FieldLink.h"
 #include "DataSource.h"
+#include "FieldLink.h"
 
 #include <QComboBox>
 #include <QPointer>

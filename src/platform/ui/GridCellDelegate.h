@@ -13,7 +13,8 @@ class GridCellDelegate : public QStyledItemDelegate {
 public:
     explicit GridCellDelegate(DBGrid* grid);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     DBGrid* grid_;

@@ -132,9 +132,11 @@ private slots:
         edit.setReadOnly(readOnly);
         edit.setEnabled(enabled);
         const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
-        QCOMPARE(edit.palette().color(group, QPalette::Base), locked ? ui::lockedColor() : ui::unlockedColor());
+        QCOMPARE(edit.palette().color(group, QPalette::Base),
+                 locked ? ui::lockedColor() : ui::unlockedColor());
         ui::paintLocked(&edit, !locked);
-        QCOMPARE(edit.palette().color(group, QPalette::Base), locked ? ui::unlockedColor() : ui::lockedColor());
+        QCOMPARE(edit.palette().color(group, QPalette::Base),
+                 locked ? ui::unlockedColor() : ui::lockedColor());
     }
 };
 

@@ -14,7 +14,8 @@ class tst_DBLookupComboBox : public QObject {
         ui::DataSource companyList;
         ui::DBLookupComboBox combo{"Combo_Empresa"};
         Setup() {
-            companies.setSql({"select codigo_empresa, razao_social from torva_fis.empresa order by razao_social"});
+            companies.setSql(
+                {"select codigo_empresa, razao_social from torva_fis.empresa order by razao_social"});
             companyList.setDataSet(&companies);
             combo.setListSource(&companyList);
             combo.setKeyField("CODIGO_EMPRESA");
