@@ -1,6 +1,7 @@
 // The filter builder driven as the list window and a user drive it, on the stand-in database.
 #include "TF_FiltroGlobal.h"
 
+#include "TF_FiltroGlobalRunner.h"
 #include "Guard.h"
 #include "ModalRunner.h"
 #include "ScriptedPresenter.h"
@@ -76,6 +77,23 @@ private slots:
         QCOMPARE(filtro->ParametersValues.front().name, QString("EMPRESA"));
         QCOMPARE(filtro->ParametersValues.front().value.toInt(), 1);
         QCOMPARE(filtro->ordemCommaText(), QString("CODIGO_ALMOXARIFADO,\"NOME desc\""));
+    }
+
+    // What the list window gets back through its runner seam.
+    void runnerHandsBackCriterionOrderingAndParameters() {
+        FilterRequest request;
+        request.dataset = table.get();
+        request.baseSql = base;
+        request.criterion = "ATIVO = 1";
+        request.orderBy = "\"NOME\"";
+        request.interactive = false;
+        const FilterResult result = runFiltroGlobal(request);
+        QCOMPARE(result.sql, wrapped + " where (ATIVO = 1)/* Clausula ORDER BY */ order by NOME");
+        QCOMPARE(result.criterion, QString("ATIVO = 1"));
+        QCOMPARE(result.orderBy, QString("NOME"));
+        QCOMPARE(result.params.size(), size_t(1));
+        QCOMPARE(result.params.front().name, QString("EMPRESA"));
+        QCOMPARE(result.params.front().value.toInt(), 1);
     }
 
     void refusedCriterion() {
