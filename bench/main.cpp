@@ -161,15 +161,6 @@ void printReader(const QString& label, const Timing::Sample& t, const Timing::Sa
     print(line);
 }
 
-// The translated text with Oracle's NULLS placement taken out of ORDER BY: what the read costs when
-// SQLite may walk the company index in order instead of sorting.
-QString withoutNullsPlacement(QString text) {
-    static const QRegularExpression nulls(QStringLiteral("\\s+NULLS\\s+(FIRST|LAST)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const qsizetype orderBy = text.lastIndexOf(QLatin1String("ORDER BY"), -1, Qt::CaseInsensitive);
-    return orderBy < 0 ? text : text.left(orderBy) + text.mid(orderBy).remove(nulls);
-}
-
 int run(const BenchOptions& o) {
     // Translation first: nothing else in the process may have translated the corpus yet.
     const QStringList corpus = CorpusTranslation::readCorpus(QStringLiteral(TORVA_CORPUS_DIR));
@@ -231,16 +222,6 @@ int run(const BenchOptions& o) {
         print(QStringLiteral("    %1 headers against %2: dataset x%3, sqlite3 x%4")
                   .arg(thousands(o.rows), thousands(smallRows), ratio(first.dataset.cpu, small.dataset.cpu),
                        ratio(first.sqlite.cpu, small.sqlite.cpu)));
-    }
-    const QString unsorted = withoutNullsPlacement(read.translatedText());
-    if (unsorted != read.translatedText()) {
-        std::vector<Timing::Sample> samples;
-        for (int i = 0; i < std::min(o.repetitions, first.rounds * 3); ++i)
-            samples.push_back(Timing::once([&] { read.sqlite(100, unsorted); }));
-        printReader(QStringLiteral("sqlite3, ORDER BY without NULLS"), Timing::median(samples));
-        print(
-            QStringLiteral("    (the NULLS placement of the translated ORDER BY keeps SQLite from reading the"
-                           " company index in order: it sorts the company's rows first)"));
     }
     print(QStringLiteral("  Scan: open, then every field's value of every row (median of %1)")
               .arg(scan.rounds));

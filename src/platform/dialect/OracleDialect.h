@@ -29,7 +29,7 @@
 //    TO_CHAR of numbers (masks 9 0 , G . D FM, '#' overflow) and of dates (YYYY YY MM MON MONTH DD
 //    HH24 HH MI SS); TO_DATE; TO_NUMBER; TRUNC of dates and numbers; SUBSTR, UPPER, LOWER with
 //    Oracle's text of numbers and dates; GREATEST, LEAST; || with NULL as empty text;
-//    CAST(x AS VARCHAR(n)) cut to n characters; ORDER BY with Oracle's NULL placement.
+//    CAST(x AS VARCHAR(n)) cut to n characters.
 //  - A literal 'DD/MM/YYYY' (optionally with time) compared with a value (=, <>, <, >, <=, >=,
 //    BETWEEN) becomes the stored ISO text, as the host's NLS date format makes Oracle read it.
 //  - Bind names upper-cased, listed in order of first use (":1" included).
@@ -37,8 +37,11 @@
 //  - TO_DATE('01/06/2024', 'DD-MM-YYYY') reads the date whatever the separators, as Oracle does.
 //  - A number column compared with a text ("CODIGO" = '1004', also through a subquery column that
 //    is a plain column reference): SQLite's numeric affinity converts the text, as Oracle would.
-// Not covered: PL/SQL with declarations, variables or control flow; ANSI joins mixed with "(+)";
-// "(+)" inside parenthesised OR groups; ROWNUM, CONNECT BY, date arithmetic (SYSDATE - 1);
+// Not covered: Oracle's NULL placement in ORDER BY (nulls last ascending, first descending): nulls
+// keep SQLite's place, since a NULLS clause keeps SQLite from reading an index in order and a large
+// list would be sorted whole before its first screen; PL/SQL with declarations, variables or
+// control flow; ANSI joins mixed with "(+)"; "(+)" inside parenthesised OR groups; ROWNUM,
+// CONNECT BY, date arithmetic (SYSDATE - 1);
 // implicit text/number conversion where neither side is a stored column (an expression or a
 // bind compared with a text compares as SQLite does: every number below every text); a whole
 // statement in parentheses "(SELECT ...)"; the column name of an unaliased expression is SQLite's

@@ -310,7 +310,6 @@ QString StatementTranslator::translateStatement(SqlNodes nodes) {
     rewriteConcatenation(nodes);
     rewriteDivision(nodes);
     OuterJoinRewriter::rewrite(nodes);
-    rewriteNullOrdering(nodes);
     return render(nodes);
 }
 
@@ -457,39 +456,6 @@ void StatementTranslator::rewriteConcatenation(SqlNodes& list) {
         }
         i = replaceRange(list, start, end,
                          {SqlNode::word("ORA_CONCAT"), SqlNode::parens(joinedArguments(operands))});
-    }
-}
-
-void StatementTranslator::rewriteNullOrdering(SqlNodes& list) {
-    for (SqlNode& node : list)
-        if (node.group)
-            rewriteNullOrdering(node.children);
-    // Oracle sorts NULL as the greatest value; SQLite as the smallest.
-    for (int i = 0; i < int(list.size()); ++i) {
-        if (!list[i].isWord("ORDER"))
-            continue;
-        const int by = nextSignificant(list, i);
-        if (by < 0 || !list[by].isWord("BY"))
-            continue;
-        std::vector<int> itemEnds;
-        int lastSignificant = -1;
-        for (int k = by + 1; k < int(list.size()); ++k) {
-            if (list[k].isOp(",")) {
-                itemEnds.push_back(lastSignificant);
-                lastSignificant = -1;
-            } else if (list[k].isSignificant()) {
-                lastSignificant = k;
-            }
-        }
-        itemEnds.push_back(lastSignificant);
-        for (auto it = itemEnds.rbegin(); it != itemEnds.rend(); ++it) {
-            const int end = *it;
-            if (end < 0 || list[end].isWord("FIRST") || list[end].isWord("LAST"))
-                continue;
-            const char* nulls = list[end].isWord("DESC") ? " NULLS FIRST" : " NULLS LAST";
-            list.insert(list.begin() + end + 1, SqlNode::word(QString::fromLatin1(nulls)));
-        }
-        break;
     }
 }
 

@@ -17,7 +17,6 @@ private:
     QString translateCall(const SqlNodes& call);
     void mapNames(SqlNodes& list, bool topLevelDml);
     void rewriteConcatenation(SqlNodes& list);
-    void rewriteNullOrdering(SqlNodes& list);
     void addParameter(const QString& name);
 
     QStringList parameters_;

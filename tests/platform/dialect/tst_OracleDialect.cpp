@@ -178,10 +178,11 @@ private slots:
             << "select T.X, E.NOME from (select 900 X from dual union all select 1 from dual) T, "
                "TORVA_FRO.EQUIP E where T.X = E.CODIGO (+) order by 1"
             << QStringList{"1|~", "900|CAMINHAO"};
-        QTest::newRow("null ordering as Oracle")
-            << "select OS from TORVA_MAT.REQ order by OS" << QStringList{"5", "6", "~"};
+        // Nulls keep SQLite's place (first ascending, last descending), so an index can give the order.
+        QTest::newRow("null ordering ascending")
+            << "select OS from TORVA_MAT.REQ order by OS" << QStringList{"~", "5", "6"};
         QTest::newRow("null ordering descending")
-            << "select OS from TORVA_MAT.REQ order by OS desc" << QStringList{"~", "6", "5"};
+            << "select OS from TORVA_MAT.REQ order by OS desc" << QStringList{"6", "5", "~"};
         QTest::newRow("package function without parentheses")
             << "select TORVA.PKG.GET_EMPRESA EMPRESA from dual" << QStringList{"7"};
         QTest::newRow("hint and marker comments stay")
