@@ -41,6 +41,20 @@ private slots:
         QCOMPARE(trace.entries().at(0).params.at(0).second.toString(), dialog.sMensagemTecnica);
     }
 
+    // The dialog as a person sees it (saved when TORVA_SHOT_DIR is set).
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TORVA_SHOT_DIR not set");
+        TF_Erro dialog;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            QVERIFY(w->grab().save(dir + "/error-dialog.png"));
+            w->close();
+        });
+        dialog.Translate(nullptr, std::runtime_error("UNIQUE constraint failed: TORVA_MAT__REQUISICAO.NUMERO"));
+    }
+
     void unknownErrorPassesThroughAndCopiesBothTexts()
     {
         TF_Erro dialog;

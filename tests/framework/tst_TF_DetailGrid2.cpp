@@ -251,15 +251,18 @@ private slots:
         QVERIFY(menu->actions().at(2)->isSeparator());
     }
 
-    // The window with a record being changed, as a person sees it.
+    // The window with a record being changed, as a person sees it (saved when TORVA_SHOT_DIR is set).
     void screenshot() {
+        const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TORVA_SHOT_DIR not set");
         Q_Empresa->first();
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
-            QVERIFY(window->grab().save("/tmp/detail-window.png"));
+            QVERIFY(window->grab().save(dir + "/detail-window.png"));
             key(w, Qt::Key_Escape);
         });
         window->AlteraRegistro(*Q_Empresa);
-        QVERIFY(QFile::exists("/tmp/detail-window.png"));
+        QVERIFY(QFile::exists(dir + "/detail-window.png"));
     }
 
     // New record: FirstTabField has the focus, Ctrl+S inserts it in one transaction and closes.

@@ -343,7 +343,9 @@ private slots:
         s.window.DBGrid1->setFocus();
         s.window.mainTable()->moveTo(1);
         const QImage shot = s.window.grab().toImage();
-        QVERIFY(shot.save("/tmp/list-window.png"));
+        // A picture for people when TORVA_SHOT_DIR is set.
+        if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
+            QVERIFY(shot.save(dir + "/list-window.png"));
         QCOMPARE(shot.pixelColor(shot.width() - 3, 3), QColor(Qt::white));
     }
 };
