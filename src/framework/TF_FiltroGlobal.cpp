@@ -78,9 +78,12 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     Query1->setObjectName(QStringLiteral("Query1"));
     Query1->setDatabaseName(QStringLiteral("Data_Base"));
 
-    ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {})->setOnClick([this] { B_OKClick(); });
-    ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {})
-        ->setOnClick([this] { B_CancelaClick(); });
+    ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {})->setOnClick([this] {
+        B_OKClick();
+    });
+    ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {})->setOnClick([this] {
+        B_CancelaClick();
+    });
 
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* criterionPage = new QWidget;
@@ -133,7 +136,8 @@ void TF_FiltroGlobal::buildCriterionPage(QWidget* page) {
     for (const ComparisonButton& b : comparisonButtons) {
         const QString prompt = QString::fromUtf8(b.prompt);
         const QString op = QString::fromLatin1(b.caption);
-        add(b.name, b.caption, b.hint, index / 2, index % 2, 1, [this, prompt, op] { comparisonClick(prompt, op); });
+        add(b.name, b.caption, b.hint, index / 2, index % 2, 1,
+            [this, prompt, op] { comparisonClick(prompt, op); });
         ++index;
     }
     add("SpeedButton7", "Iniciado por", "", 3, 0, 2, [this] { likeClick(1); });
@@ -162,7 +166,8 @@ void TF_FiltroGlobal::buildOrderingPage(QWidget* page) {
     auto* remove = new ui::SpeedButton(QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"));
     remove->setAutoRaise(false);
     remove->setOnClick([this] { B_RemoveClick(); });
-    ui::connectGuarded(ListFieldOrder, &QListWidget::itemDoubleClicked, this, &TF_FiltroGlobal::B_adicionaClick);
+    ui::connectGuarded(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
+                       &TF_FiltroGlobal::B_adicionaClick);
     ui::connectGuarded(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
                        &TF_FiltroGlobal::B_RemoveClick);
 
@@ -245,8 +250,9 @@ void TF_FiltroGlobal::B_OKClick() {
         throw;
     } catch (const std::exception& error) {
         Query1->close();
-        ui::Messages::error(QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n") +
-                            errorText(error));
+        ui::Messages::error(
+            QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n") +
+            errorText(error));
         db::Abort();
     }
     ResultCommand = result;
@@ -346,8 +352,10 @@ void TF_FiltroGlobal::rangeClick() {
         ui::Messages::error(noFieldSelected);
         return;
     }
-    const QString first = formatted(ui::Messages::input(QStringLiteral("Valor Inicial"), QString()).value_or(QString()));
-    const QString last = formatted(ui::Messages::input(QStringLiteral("Valor Final"), QString()).value_or(QString()));
+    const QString first =
+        formatted(ui::Messages::input(QStringLiteral("Valor Inicial"), QString()).value_or(QString()));
+    const QString last =
+        formatted(ui::Messages::input(QStringLiteral("Valor Final"), QString()).value_or(QString()));
     appendTerm(QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" BETWEEN ") + first +
                QStringLiteral(" AND ") + last);
 }

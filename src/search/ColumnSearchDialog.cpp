@@ -18,8 +18,8 @@ namespace search {
 
 ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringList& operators,
                                        const QString& searchCaption, QWidget* parent)
-    : LookupDialog(objectName, parent), ComboBox1(new QComboBox), ComboBox2(new QComboBox), Word_Search(new QLineEdit),
-      RadioMaiuscula(new QRadioButton(QStringLiteral("&Maiúsculas"))),
+    : LookupDialog(objectName, parent), ComboBox1(new QComboBox), ComboBox2(new QComboBox),
+      Word_Search(new QLineEdit), RadioMaiuscula(new QRadioButton(QStringLiteral("&Maiúsculas"))),
       RadioMinuscula(new QRadioButton(QStringLiteral("Mi&núsculas"))),
       RadioIdentico(new QRadioButton(QStringLiteral("&Idêntico"))),
       PopupMenu1(new ui::PopupMenu(QStringLiteral("PopupMenu1"), this)) {
@@ -27,6 +27,7 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(operators);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search->setMinimumWidth(150);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
@@ -40,14 +41,16 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
     panel->addWidget(RadioMinuscula);
     panel->addWidget(RadioIdentico);
 
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), searchCaption, QKeySequence(Qt::Key_F3), [this] {
-        if (searchButton)
-            searchButton->click();
-    });
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
+    Pesquisar1 =
+        PopupMenu1->addItem(QStringLiteral("Pesquisar1"), searchCaption, QKeySequence(Qt::Key_F3), [this] {
+            if (searchButton)
+                searchButton->click();
+        });
+    OK1 =
+        PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
     OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape),
-                                   B_Cancela);
+    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                   QKeySequence(Qt::Key_Escape), B_Cancela);
 
     Localizar1 = new QAction(QStringLiteral("&Localizar"), this);
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
@@ -106,8 +109,8 @@ QVariant ColumnSearchDialog::openStatement(const QStringList& lines, int ResultF
 
 void ColumnSearchDialog::Search() {
     ui::HourglassCursor hourglass;
-    const QString condition =
-        statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), caseOption());
+    const QString condition = statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(),
+                                                       Word_Search->text(), caseOption());
     Query->setSql(statement::withCondition(Query->sql(), condition));
     openQuery();
     searched();

@@ -53,7 +53,7 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
-    resize(560, 380);
+    resize(660, 400);
 }
 
 void LookupDialog::B_OKClick() {

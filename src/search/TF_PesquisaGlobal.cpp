@@ -55,14 +55,16 @@ QAction* gridAction(QMenu* menu, QWidget* grid, const char* name, const QString&
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetShortcut); // the grid's own keys
     grid->addAction(action);
-    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { ui::guarded(handler); });
+    QObject::connect(action, &QAction::triggered, menu,
+                     [handler = std::move(handler)] { ui::guarded(handler); });
     return action;
 }
 
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : LookupDialog(QStringLiteral("F_PesquisaGlobal"), parent), Label1(new QLabel(QStringLiteral("Modo de Pesquisa:"))),
+    : LookupDialog(QStringLiteral("F_PesquisaGlobal"), parent),
+      Label1(new QLabel(QStringLiteral("Modo de Pesquisa:"))),
       RadioButton1(new QRadioButton(QStringLiteral("Conteúdo"))),
       RadioButton2(new QRadioButton(QStringLiteral("Iniciado por"))),
       RadioButton3(new QRadioButton(QStringLiteral("Finalizado por"))), Word_Search(new QLineEdit),
@@ -169,7 +171,8 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column) {
         return;
     const std::vector<SavedParam> saved = saveParams(*Query);
     const QStringList previous = Query->sql();
-    const QString ordered = statement::toggledOrdering(Query->sqlText() + QLatin1Char('\n'), field->fieldName());
+    const QString ordered =
+        statement::toggledOrdering(Query->sqlText() + QLatin1Char('\n'), field->fieldName());
     Query->setSql(ordered.split(QLatin1Char('\n')));
     restoreParams(*Query, saved);
     try {

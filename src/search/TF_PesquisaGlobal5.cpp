@@ -33,7 +33,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
     searchOn_ = Style == pgWordSearch;
-    return openStatement(statement::wrapped(SQL, OrderField), ResultField, DefaultField, DefaultOperator, Style);
+    return openStatement(statement::wrapped(SQL, OrderField), ResultField, DefaultField, DefaultOperator,
+                         Style);
 }
 
 void TF_PesquisaGlobal5::columnsListed() {

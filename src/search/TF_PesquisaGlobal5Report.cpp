@@ -81,8 +81,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     };
     auto* selection = new QHBoxLayout(pnlMultiplasSelecao);
     selection->setContentsMargins(2, 2, 2, 2);
-    b_SelecionarTodos = addSelectionButton("b_SelecionarTodos", "Selecionar Todos", QStyle::SP_DialogApplyButton,
-                                           &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
+    b_SelecionarTodos =
+        addSelectionButton("b_SelecionarTodos", "Selecionar Todos", QStyle::SP_DialogApplyButton,
+                           &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
     b_DesmarcarTodos = addSelectionButton("b_DesmarcarTodos", "Desmarcar Todos", QStyle::SP_DialogResetButton,
                                           &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
     b_InverterSelecao = addSelectionButton("b_InverterSelecao", "Inverter Seleção", QStyle::SP_BrowserReload,
@@ -102,7 +103,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     DBGrid1->setOnDrawColumnCell([this](ui::GridCell& cell) {
         if (cell.column == tickColumn)
             cell.text = cell.value(selField).toString() == QLatin1String("1") ? QStringLiteral("☑")
-                                                                               : QStringLiteral("☐");
+                                                                              : QStringLiteral("☐");
         if (cell.selected) {
             cell.fontColor = Qt::white;
             cell.background = selectedBackground;
@@ -113,7 +114,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         }
     });
     ui::connectGuarded(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (multiple_ && index.column() == tickColumn && Query->findField(selField) && Query->moveTo(index.row()))
+        if (multiple_ && index.column() == tickColumn && Query->findField(selField) &&
+            Query->moveTo(index.row()))
             setTick(index.row(), Query->fieldByName(selField).asString() != QLatin1String("1"));
     });
     // A double click in multiple selection ticks the row before confirming it.
@@ -225,8 +227,8 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     openBase();
     ui::HourglassCursor hourglass;
     QStringList lines = statement::withCondition(
-        Query->sql(),
-        statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), caseOption()));
+        Query->sql(), statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(),
+                                               Word_Search->text(), caseOption()));
     if (activeShown) {
         if (chkAtivos->isChecked() && !chkInativos->isChecked())
             lines << QStringLiteral(" AND ") + parametrosPesquisa.nomeCampoAtivo + QStringLiteral(" = 1 ");

@@ -12,10 +12,18 @@ private slots:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("criterion");
-        QTest::newRow("both, untrimmed") << " A = 1 " << "B = 2" << "( A = 1 ) AND (B = 2)";
-        QTest::newRow("memo only") << "A = 1" << "  " << "(A = 1)";
-        QTest::newRow("extra only") << "\n" << "B = 2" << "(B = 2)";
-        QTest::newRow("neither") << " " << "" << "";
+        QTest::newRow("both, untrimmed") << " A = 1 "
+                                         << "B = 2"
+                                         << "( A = 1 ) AND (B = 2)";
+        QTest::newRow("memo only") << "A = 1"
+                                   << "  "
+                                   << "(A = 1)";
+        QTest::newRow("extra only") << "\n"
+                                    << "B = 2"
+                                    << "(B = 2)";
+        QTest::newRow("neither") << " "
+                                 << ""
+                                 << "";
     }
     void criterionFromMemoAndExtra() {
         QFETCH(QString, memo);
@@ -50,13 +58,15 @@ private slots:
     }
 
     void baseWithoutFinalLineBreakStillEndsItsLine() {
-        QCOMPARE(resultStatement("SELECT * FROM T -- note", "", {}), QString("SELECT * FROM ( SELECT * FROM T -- note\n) X"));
+        QCOMPARE(resultStatement("SELECT * FROM T -- note", "", {}),
+                 QString("SELECT * FROM ( SELECT * FROM T -- note\n) X"));
     }
 
     void commaTextRoundTrip_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plain and descending") << QStringList({"CODIGO", "NOME desc"}) << "CODIGO,\"NOME desc\"";
+        QTest::newRow("plain and descending")
+            << QStringList({"CODIGO", "NOME desc"}) << "CODIGO,\"NOME desc\"";
         QTest::newRow("inner quote") << QStringList({"A\"B"}) << "\"A\"\"B\"";
         QTest::newRow("empty") << QStringList() << "";
     }
@@ -79,9 +89,10 @@ private slots:
         QTest::addColumn<QString>("formatted"); // "!" for an invalid date
         QTest::newRow("text quoted as typed") << " ab " << int(db::FieldType::String) << "' ab '";
         QTest::newRow("number as typed") << "1,5" << int(db::FieldType::Float) << "1,5";
-        QTest::newRow("date") << "5/3/2024" << int(db::FieldType::DateTime) << "TO_DATE('05/03/2024', 'DD-MM-YYYY')";
-        QTest::newRow("two-digit year") << "31/12/24" << int(db::FieldType::DateTime)
-                                        << "TO_DATE('31/12/2024', 'DD-MM-YYYY')";
+        QTest::newRow("date") << "5/3/2024" << int(db::FieldType::DateTime)
+                              << "TO_DATE('05/03/2024', 'DD-MM-YYYY')";
+        QTest::newRow("two-digit year")
+            << "31/12/24" << int(db::FieldType::DateTime) << "TO_DATE('31/12/2024', 'DD-MM-YYYY')";
         QTest::newRow("invalid day") << "31/02/2024" << int(db::FieldType::DateTime) << "!";
         QTest::newRow("not a date") << "ontem" << int(db::FieldType::DateTime) << "!";
         QTest::newRow("empty date") << "" << int(db::FieldType::DateTime) << "!";

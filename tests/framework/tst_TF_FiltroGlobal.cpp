@@ -1,11 +1,11 @@
 // The filter builder driven as the list window and a user drive it, on the stand-in database.
 #include "TF_FiltroGlobal.h"
 
-#include "TF_FiltroGlobalRunner.h"
 #include "Guard.h"
 #include "ModalRunner.h"
 #include "ScriptedPresenter.h"
 #include "SpeedButton.h"
+#include "TF_FiltroGlobalRunner.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
@@ -134,10 +134,12 @@ private slots:
             click(window, "B_OK");
         });
         const QString statement = filtro->Filtro(table.get(), false);
-        const QString memo = " \"NOME\" like '%CENTRAL%' AND  \"CODIGO_ALMOXARIFADO\" < 3 OR  \"NOME\" = 'DEPÓSITO IPÊ'";
+        const QString memo =
+            " \"NOME\" like '%CENTRAL%' AND  \"CODIGO_ALMOXARIFADO\" < 3 OR  \"NOME\" = 'DEPÓSITO IPÊ'";
         QCOMPARE(filtro->criterio(), memo);
         QCOMPARE(available, QStringList({"CODIGO_ALMOXARIFADO", "NOME"}));
-        QCOMPARE(statement, wrapped + " where (" + memo + ")/* Clausula ORDER BY */ order by ATIVO,\"NOME\" desc");
+        QCOMPARE(statement,
+                 wrapped + " where (" + memo + ")/* Clausula ORDER BY */ order by ATIVO,\"NOME\" desc");
         QCOMPARE(filtro->ordemCommaText(), QString("ATIVO,\"NOME desc\""));
         QCOMPARE(messages.records().size(), 3);
         QCOMPARE(messages.records().first().call.title, QString("Contendo"));
@@ -182,8 +184,8 @@ private slots:
     void noFieldSelected() {
         ui::ScriptedPresenter messages;
         QString reported;
-        const ui::ErrorHandler previous =
-            ui::setErrorHandler([&](const std::exception& error) { reported = QString::fromUtf8(error.what()); });
+        const ui::ErrorHandler previous = ui::setErrorHandler(
+            [&](const std::exception& error) { reported = QString::fromUtf8(error.what()); });
         ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
             messages.answerText("1");
             click(window, "SpeedButton3"); // asks first, then refuses
@@ -192,7 +194,8 @@ private slots:
         });
         filtro->Filtro(table.get(), false);
         ui::setErrorHandler(previous);
-        QCOMPARE(messages.texts(), QStringList({"", "Selecione um campo disponível!", "Selecione um campo disponível!"}));
+        QCOMPARE(messages.texts(),
+                 QStringList({"", "Selecione um campo disponível!", "Selecione um campo disponível!"}));
         QCOMPARE(reported, QString("Nenhum campo foi selecionado !"));
         QCOMPARE(filtro->criterio(), QString());
     }
@@ -216,12 +219,26 @@ private slots:
             QVERIFY(!window->isVisible());
         });
         const QString statement = filtro->Filtro(table.get(), false);
-        QCOMPARE(filtro->criterio(), QString(" \"DATA_ADMISSAO\" BETWEEN TO_DATE('01/01/2018', 'DD-MM-YYYY') AND "
-                                             "TO_DATE('31/12/2019', 'DD-MM-YYYY')"));
+        QCOMPARE(filtro->criterio(),
+                 QString(" \"DATA_ADMISSAO\" BETWEEN TO_DATE('01/01/2018', 'DD-MM-YYYY') AND "
+                         "TO_DATE('31/12/2019', 'DD-MM-YYYY')"));
         db::Dataset filtered;
         filtered.setSql(statement.split('\n'));
         filtered.open();
         QCOMPARE(filtered.recordCount(), 2); // admitted on 15/01/2018 and 01/08/2019
+    }
+
+    // A picture of the criterion page with a term, for a person to look at (TORVA_SHOT_DIR set).
+    void screenshot() {
+        const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TORVA_SHOT_DIR not set");
+        filtro->setCriterio("\"ATIVO\" = 1 AND ");
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            select(window->findChild<QListWidget*>("ListFieldWhere"), "NOME");
+            QVERIFY(window->grab().save(dir + "/filter-builder.png"));
+        });
+        filtro->Filtro(table.get(), false);
     }
 
 private:

@@ -4,8 +4,8 @@
 
 #include "support/HostFixture.h"
 
-#include "platform/db/StatementTrace.h"
 #include "ScriptedPresenter.h"
+#include "platform/db/StatementTrace.h"
 
 #include <QSqlQuery>
 
@@ -14,8 +14,9 @@
 struct SearchFixture {
     SearchFixture() {
         QSqlQuery insert(host.db);
-        insert.exec("INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
-                    "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");
+        insert.exec(
+            "INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
+            "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");
     }
     HostFixture host;
     ui::ScriptedPresenter messages;

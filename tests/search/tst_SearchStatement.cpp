@@ -13,10 +13,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("contains, upper-cased and trimmed") << "  parafuso " << int(WordSearchMode::Contains) << "%PARAFUSO%";
+        QTest::newRow("contains, upper-cased and trimmed")
+            << "  parafuso " << int(WordSearchMode::Contains) << "%PARAFUSO%";
         QTest::newRow("starts with") << "Óleo" << int(WordSearchMode::StartsWith) << "ÓLEO%";
         QTest::newRow("ends with") << "x" << int(WordSearchMode::EndsWith) << "%X";
-        QTest::newRow("empty box matches every non-null value") << "" << int(WordSearchMode::Contains) << "%%";
+        QTest::newRow("empty box matches every non-null value")
+            << "" << int(WordSearchMode::Contains) << "%%";
     }
     void wordSearchPattern() {
         QFETCH(QString, text);
@@ -30,26 +32,30 @@ private slots:
         QTest::addColumn<QString>("ordered");
         const QString head = "select nome \"Nome\", codigo \"Código\" from TORVA_RH.Funcionario\n";
         QTest::newRow("first click orders ascending, keeps the condition")
-            << head + "Where nome like :WordSearch\n" << "Nome"
-            << head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */";
+            << head + "Where nome like :WordSearch\n"
+            << "Nome" << head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */";
         // The head keeps the blank before "where", so each click adds one blank there.
         QTest::newRow("second click on the same column orders descending")
-            << head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */\n" << "Nome"
-            << head + "  where nome like :WordSearch order by \"Nome\" DESC /* ORDER DESC */";
+            << head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */\n"
+            << "Nome" << head + "  where nome like :WordSearch order by \"Nome\" DESC /* ORDER DESC */";
         QTest::newRow("third click ascending again")
-            << head + " where nome like :WordSearch order by \"Nome\" DESC /* ORDER DESC */\n" << "Nome"
-            << head + "  where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */";
+            << head + " where nome like :WordSearch order by \"Nome\" DESC /* ORDER DESC */\n"
+            << "Nome" << head + "  where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */";
         QTest::newRow("another column starts ascending")
-            << head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */\n" << "Código"
-            << head + "  where nome like :WordSearch order by \"Código\" ASC /* ORDER ASC */";
+            << head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */\n"
+            << "Código" << head + "  where nome like :WordSearch order by \"Código\" ASC /* ORDER ASC */";
         QTest::newRow("caller's own ordering replaced")
             << "select d \"Descrição\" from T\nWHERE a = 'R' and d like :wordsearch\norder by Descricao\n"
             << "Descrição"
-            << "select d \"Descrição\" from T\n where a = 'R' and d like :wordsearch order by \"Descrição\" ASC /* ORDER ASC */";
-        QTest::newRow("no condition, an ordering")
-            << "select a from T order by a\n" << "A" << "select a from T  order by \"A\" ASC /* ORDER ASC */";
+            << "select d \"Descrição\" from T\n where a = 'R' and d like :wordsearch order by \"Descrição\" "
+               "ASC /* ORDER ASC */";
+        QTest::newRow("no condition, an ordering") << "select a from T order by a\n"
+                                                   << "A"
+                                                   << "select a from T  order by \"A\" ASC /* ORDER ASC */";
         QTest::newRow("neither condition nor ordering")
-            << "select a from T\n" << "A" << "select a from T order by \"A\" ASC /* ORDER ASC */";
+            << "select a from T\n"
+            << "A"
+            << "select a from T order by \"A\" ASC /* ORDER ASC */";
     }
     void toggledOrdering() {
         QFETCH(QString, statement);
@@ -70,20 +76,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("line");
-        QTest::newRow("contains, upper") << "Material" << "Contendo" << " paraf " << int(CaseOption::Upper)
-                                         << "WHERE Upper(\"Material\") LIKE '%PARAF%' ";
-        QTest::newRow("starts, lower") << "Material" << "Iniciado" << "ÓLEO" << int(CaseOption::Lower)
-                                       << "WHERE Lower(\"Material\") LIKE 'óleo%' ";
-        QTest::newRow("ends, identical") << "Material" << "Finalizado" << "Xy" << int(CaseOption::Identical)
-                                         << "WHERE \"Material\" LIKE '%Xy' ";
-        QTest::newRow("single quote doubled") << "Material" << "Contendo" << "d'água" << int(CaseOption::Upper)
-                                              << "WHERE Upper(\"Material\") LIKE '%D''ÁGUA%' ";
-        QTest::newRow("equals writes a text literal") << "Código" << "=" << "5" << int(CaseOption::Identical)
-                                                      << "WHERE \"Código\" = '5' ";
-        QTest::newRow("not equal") << "Código" << "<>" << " 5 " << int(CaseOption::Upper)
-                                   << "WHERE Upper(\"Código\") <> '5' ";
-        QTest::newRow("quoted column name") << "A\"B" << ">=" << "1" << int(CaseOption::Identical)
-                                            << "WHERE \"A\"\"B\" >= '1' ";
+        QTest::newRow("contains, upper")
+            << "Material"
+            << "Contendo"
+            << " paraf " << int(CaseOption::Upper) << "WHERE Upper(\"Material\") LIKE '%PARAF%' ";
+        QTest::newRow("starts, lower")
+            << "Material"
+            << "Iniciado"
+            << "ÓLEO" << int(CaseOption::Lower) << "WHERE Lower(\"Material\") LIKE 'óleo%' ";
+        QTest::newRow("ends, identical")
+            << "Material"
+            << "Finalizado"
+            << "Xy" << int(CaseOption::Identical) << "WHERE \"Material\" LIKE '%Xy' ";
+        QTest::newRow("single quote doubled")
+            << "Material"
+            << "Contendo"
+            << "d'água" << int(CaseOption::Upper) << "WHERE Upper(\"Material\") LIKE '%D''ÁGUA%' ";
+        QTest::newRow("equals writes a text literal")
+            << "Código"
+            << "="
+            << "5" << int(CaseOption::Identical) << "WHERE \"Código\" = '5' ";
+        QTest::newRow("not equal") << "Código"
+                                   << "<>"
+                                   << " 5 " << int(CaseOption::Upper) << "WHERE Upper(\"Código\") <> '5' ";
+        QTest::newRow("quoted column name")
+            << "A\"B"
+            << ">="
+            << "1" << int(CaseOption::Identical) << "WHERE \"A\"\"B\" >= '1' ";
     }
     void conditionLine() {
         QFETCH(QString, column);
@@ -121,7 +140,8 @@ private slots:
         const QStringList searchedAgain = st::withCondition(ordered, "WHERE \"A\" = '2' ");
         QCOMPARE(searchedAgain.mid(3), QStringList({"/* Clausula WHERE */", "WHERE \"A\" = '2' ",
                                                     "/* Clausula ORDER BY */", "ORDER BY \"B\""}));
-        QCOMPARE(st::withOrdering(st::withOrdering(searchedAgain, "A"), "A"), st::withOrdering(searchedAgain, "A"));
+        QCOMPARE(st::withOrdering(st::withOrdering(searchedAgain, "A"), "A"),
+                 st::withOrdering(searchedAgain, "A"));
     }
 
     // The caller's statement may hold the markers itself: the dialog's own (last) ones are used.
@@ -129,7 +149,8 @@ private slots:
         const QStringList base = st::wrapped("select a from t /* Clausula WHERE */\n/* Clausula ORDER BY */");
         const QStringList searched = st::withCondition(base, "WHERE x");
         QCOMPARE(searched.mid(0, 3), base.mid(0, 3));
-        QCOMPARE(searched.mid(4), QStringList({"/* Clausula WHERE */", "WHERE x", "/* Clausula ORDER BY */"}));
+        QCOMPARE(searched.mid(4),
+                 QStringList({"/* Clausula WHERE */", "WHERE x", "/* Clausula ORDER BY */"}));
     }
 };
 

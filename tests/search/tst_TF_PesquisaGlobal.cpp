@@ -45,9 +45,12 @@ private slots:
     void patternsByMode_data() {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("Conteúdo") << "RadioButton1" << "%SILVA%";
-        QTest::newRow("Iniciado por") << "RadioButton2" << "SILVA%";
-        QTest::newRow("Finalizado por") << "RadioButton3" << "%SILVA";
+        QTest::newRow("Conteúdo") << "RadioButton1"
+                                  << "%SILVA%";
+        QTest::newRow("Iniciado por") << "RadioButton2"
+                                      << "SILVA%";
+        QTest::newRow("Finalizado por") << "RadioButton3"
+                                        << "%SILVA";
     }
     void patternsByMode() {
         QFETCH(QString, radio);
@@ -82,8 +85,9 @@ private slots:
         });
         const QVariant code = dialog->Open();
         const QString head = requesterLines[0] + "\n";
-        QCOMPARE(sent, QStringList({head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */",
-                                    head + "  where nome like :WordSearch order by \"Nome\" DESC /* ORDER DESC */"}));
+        QCOMPARE(sent, QStringList(
+                           {head + " where nome like :WordSearch order by \"Nome\" ASC /* ORDER ASC */",
+                            head + "  where nome like :WordSearch order by \"Nome\" DESC /* ORDER DESC */"}));
         QCOMPARE(dialog->GetResults(2), code);
         QCOMPARE(dialog->Results.size(), 2);
         QVERIFY(!dialog->Query->isOpen());

@@ -123,9 +123,22 @@ private slots:
     void refusedStatementFailsBeforeShowing() {
         bool shown = false;
         ui::ModalRunner::ScopedHook hook([&](QWidget*) { shown = true; });
-        QVERIFY_THROWS_EXCEPTION(std::exception, dialog->Open("SELECT NADA FROM TORVA_MAT.ALMOXARIFADO", 1, 1, 1,
-                                                              pgWordSearch));
+        QVERIFY_THROWS_EXCEPTION(
+            std::exception, dialog->Open("SELECT NADA FROM TORVA_MAT.ALMOXARIFADO", 1, 1, 1, pgWordSearch));
         QVERIFY(!shown);
+    }
+
+    // A picture of the dialog after a search, for a person to look at (TORVA_SHOT_DIR set).
+    void screenshot() {
+        const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TORVA_SHOT_DIR not set");
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            dialog->Word_Search->setText("almox");
+            dialog->B_Pesquisa->click();
+            QVERIFY(window->grab().save(dir + "/search-dialog.png"));
+        });
+        dialog->Open(warehouseSql, 1, 2, 1, pgWordSearch);
     }
 
 private:

@@ -69,8 +69,8 @@ private slots:
             hidden = hidden && dialog->DBGrid1->isColumnHidden(0);
             dialog->B_OK->click();
         });
-        const QVariant rowId =
-            dialog->Open("SELECT ROWID, NOME \"Nome\" FROM TORVA_MAT.ALMOXARIFADO", 1, 2, 1, pgWordSearch, "");
+        const QVariant rowId = dialog->Open("SELECT ROWID, NOME \"Nome\" FROM TORVA_MAT.ALMOXARIFADO", 1, 2,
+                                            1, pgWordSearch, "");
         QCOMPARE(columns, QStringList({"Nome"}));
         QVERIFY(hidden);
         QVERIFY(!rowId.isNull());

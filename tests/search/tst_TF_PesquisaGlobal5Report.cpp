@@ -18,7 +18,8 @@ using namespace search;
 
 namespace {
 const QString activeSql = "SELECT CODIGO_ALMOXARIFADO, NOME, ATIVO FROM TORVA_MAT.ALMOXARIFADO";
-const QString multiSql = "SELECT 0 SEL, CODIGO_ALMOXARIFADO, NOME FROM TORVA_MAT.ALMOXARIFADO WHERE CODIGO_EMPRESA = 1";
+const QString multiSql =
+    "SELECT 0 SEL, CODIGO_ALMOXARIFADO, NOME FROM TORVA_MAT.ALMOXARIFADO WHERE CODIGO_EMPRESA = 1";
 const QString head = "SELECT T.*  FROM (\n";
 } // namespace
 
@@ -41,8 +42,9 @@ private slots:
         ui::ModalRunner::ScopedHook hook([&](QWidget*) {
             QVERIFY(dialog->pnlAtivo->isVisible());
             QCOMPARE(fixture->trace.statements().last(),
-                     head + activeSql + "\n) T \n/* Clausula WHERE */\nWHERE Upper(\"NOME\") LIKE '%%' \n"
-                                        "/* Clausula ORDER BY */\n AND ATIVO = 1 ");
+                     head + activeSql +
+                         "\n) T \n/* Clausula WHERE */\nWHERE Upper(\"NOME\") LIKE '%%' \n"
+                         "/* Clausula ORDER BY */\n AND ATIVO = 1 ");
             QCOMPARE(dialog->Query->recordCount(), 5);
             dialog->chkInativos->click(); // both: every row
             QCOMPARE(fixture->trace.statements().last().section('\n', -1), QString());
@@ -63,7 +65,8 @@ private slots:
 
             dialog->chkAtivos->click();
             dialog->chkInativos->click(); // neither
-            QCOMPARE(fixture->messages.texts(), QStringList({"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"}));
+            QCOMPARE(fixture->messages.texts(),
+                     QStringList({"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"}));
             dialog->chkInativos->click(); // only the inactive one: confirmed at once
             QVERIFY(!dialog->isVisible());
         });
