@@ -4,6 +4,7 @@
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
 #include "LibraryApplication.h"
+#include "TF_FiltroGlobalRunner.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalRunner.h"
@@ -62,6 +63,8 @@ void libraryLoad()
     LibraryApplication::instance().own(search::F_PesquisaGlobal5Report);
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
+    // List windows filter through the filter builder.
+    setFilterBuilderRunner(runFiltroGlobal);
     // Dates are shown and read as dd/mm/yyyy everywhere in the module (db::shortDateFormat()).
 }
 

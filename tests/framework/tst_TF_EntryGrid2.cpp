@@ -5,6 +5,7 @@
 #include "ScriptedPresenter.h"
 #include "SpeedButton.h"
 #include "TF_EntryGrid2.h"
+#include "TF_FiltroGlobalRunner.h"
 #include "support/HostFixture.h"
 
 #include "platform/db/StatementTrace.h"
@@ -337,6 +338,32 @@ private slots:
     }
 
     // What a user sees: the white strip with navy bold buttons, the grid with the current row.
+    // The real filter builder, run hidden by AplicaFiltro, then a title click on the filtered list:
+    // the ordering goes behind the filter's marker and the condition stays.
+    void filterByCodeThenTitleClick() {
+        Setup s;
+        ScopedRunner runner(runFiltroGlobal);
+        s.show();
+        s.window.AplicaFiltro("CODIGO_EMPRESA > 1");
+        db::Dataset* q = s.window.mainTable();
+        QVERIFY(q->isOpen());
+        QCOMPARE(q->recordCount(), 2);
+        QCOMPARE(q->paramByName("LIMITE").value().toInt(), 100);
+        const QString filtered = q->sqlText();
+        QVERIFY2(filtered.contains("CODIGO_EMPRESA > 1"), qPrintable(filtered));
+        QVERIFY(filtered.startsWith("SELECT * FROM ( "));
+
+        QTest::mouseClick(s.window.DBGrid1->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(s.window.DBGrid1->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+        const QString ordered = q->sqlText();
+        QVERIFY2(ordered.contains("CODIGO_EMPRESA > 1"), qPrintable(ordered));
+        QVERIFY(ordered.endsWith("/* Clausula ORDER BY */\nORDER BY \"RAZAO_SOCIAL\" ASC /* ORDER ASC */"));
+        QCOMPARE(ordered.count("/* Clausula ORDER BY */"), 1);
+        QCOMPARE(q->recordCount(), 2);
+        q->first();
+        QCOMPARE(q->fieldByName("RAZAO_SOCIAL").asString(), QStringLiteral("Comércio de Peças Ipê S/A"));
+    }
+
     void screenshot() {
         Setup s;
         s.show();
