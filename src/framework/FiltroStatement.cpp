@@ -1,5 +1,7 @@
 #include "FiltroStatement.h"
 
+#include "platform/db/SqlText.h"
+
 #include "platform/db/DisplayFormat.h"
 
 #include <QDateTime>
@@ -33,11 +35,7 @@ QString orderingPart(const QStringList& ordering) {
 
 } // namespace
 
-QString quotedField(const QString& name) {
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
+QString quotedField(const QString& name) { return db::quotedIdentifier(name); }
 
 QString commaText(const QStringList& entries) {
     QStringList parts;

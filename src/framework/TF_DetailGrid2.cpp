@@ -165,21 +165,7 @@ void TF_DetailGrid2::ExcluiRegistro(db::Dataset& MTable) {
     if (ui::Messages::confirmation(tr("Deseja excluir registro?"), ui::Buttons::YesNo) != ui::Button::Yes)
         return;
     MainTable = &MTable;
-    db::Session& session = MTable.session();
-    if (!session.inTransaction())
-        session.startTransaction();
-    try {
-        MTable.remove();
-        MTable.applyUpdates();
-        OnCommit(true);
-        session.commit();
-    } catch (...) {
-        if (session.inTransaction())
-            session.rollback();
-        Cancela();
-        throw;
-    }
-    MTable.commitUpdates();
+    storeInTransaction(MTable, true, [&] { MTable.remove(); }, [this] { Cancela(); });
 }
 
 void TF_DetailGrid2::ConsultaRegistro(db::Dataset& MTable) {
@@ -210,18 +196,23 @@ void TF_DetailGrid2::Altera() {
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
     db::Dataset& table = mainTable();
+    storeInTransaction(table, false, [&] { table.post(); }, [this] { Altera(); });
+}
+
+void TF_DetailGrid2::storeInTransaction(db::Dataset& table, bool deleting, const std::function<void()>& change,
+                                        const std::function<void()>& recover) {
     db::Session& session = table.session();
     if (!session.inTransaction())
         session.startTransaction();
     try {
-        table.post();
+        change();
         table.applyUpdates();
-        OnCommit(false);
+        OnCommit(deleting);
         session.commit();
     } catch (...) {
         if (session.inTransaction())
             session.rollback();
-        Altera();
+        recover();
         throw;
     }
     table.commitUpdates();

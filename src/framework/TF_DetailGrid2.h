@@ -122,6 +122,11 @@ protected:
     QObject* siLang_F_DetailGrid2;
 
 private:
+    /// Runs a change of a dataset inside the session's transaction (the change, the update log
+    /// applied, OnCommit, commit) and then clears the log. On failure rolls back, runs the recovery
+    /// and lets the error go on.
+    void storeInTransaction(db::Dataset& table, bool deleting, const std::function<void()>& change,
+                            const std::function<void()>& recover);
     void FormCreate();
     void retranslateTexts();
     void readPermissions();

@@ -1,5 +1,7 @@
 #include "TF_EntryGrid2.h"
 
+#include "platform/db/SqlText.h"
+
 #include "FilterBuilderRunner.h"
 #include "SessionPermissions.h"
 
@@ -44,9 +46,7 @@ bool sameStatement(QString a, QString b) {
     return a.toLower() == b.toLower();
 }
 
-QString quotedName(QString name) {
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
+QString quotedName(const QString& name) { return db::quotedIdentifier(name); }
 
 TF_EntryGrid2::ListingPrinter& installedPrinter() {
     static TF_EntryGrid2::ListingPrinter printer;

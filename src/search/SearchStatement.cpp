@@ -1,5 +1,7 @@
 #include "SearchStatement.h"
 
+#include "platform/db/SqlText.h"
+
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -34,17 +36,9 @@ int lastLineHolding(const QStringList& lines, const QString& marker) {
 
 } // namespace
 
-QString quotedName(const QString& name) {
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
+QString quotedName(const QString& name) { return db::quotedIdentifier(name); }
 
-QString stringLiteral(const QString& value) {
-    QString inner = value;
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
-}
+QString stringLiteral(const QString& value) { return db::quotedLiteral(value); }
 
 QString wordSearchPattern(const QString& text, WordSearchMode mode) {
     const QString word = text.toUpper().trimmed();
@@ -125,8 +119,7 @@ CaseApplied applyCase(const QString& columnName, const QString& text, CaseOption
 }
 
 QString predicate(const QString& op, const QString& value) {
-    QString inner = value.trimmed();
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    const QString inner = db::escapedLiteral(value.trimmed());
     if (op == QLatin1String("Contendo"))
         return QStringLiteral("LIKE '%") + inner + QStringLiteral("%' ");
     if (op == QLatin1String("Iniciado"))
