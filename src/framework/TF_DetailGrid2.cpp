@@ -136,13 +136,7 @@ void TF_DetailGrid2::NovoRegistro(db::Dataset& MTable) {
     MainTable = &MTable;
     SaveObjectsNow = false;
     Novo();
-    try {
-        showModally();
-    } catch (...) {
-        cancelLeftoverEdit();
-        throw;
-    }
-    cancelLeftoverEdit();
+    showThenCancelLeftoverEdit();
 }
 
 void TF_DetailGrid2::AlteraRegistro(db::Dataset& MTable) {
@@ -152,6 +146,10 @@ void TF_DetailGrid2::AlteraRegistro(db::Dataset& MTable) {
         restoreShowHandler();
     SaveObjectsNow = NO_Update;
     Altera();
+    showThenCancelLeftoverEdit();
+}
+
+void TF_DetailGrid2::showThenCancelLeftoverEdit() {
     try {
         showModally();
     } catch (...) {

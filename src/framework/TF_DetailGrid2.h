@@ -122,6 +122,8 @@ protected:
     QObject* siLang_F_DetailGrid2;
 
 private:
+    /// Shows the window modally; when it has closed, cancels an insert or edit left unsaved.
+    void showThenCancelLeftoverEdit();
     /// Runs a change of a dataset inside the session's transaction (the change, the update log
     /// applied, OnCommit, commit) and then clears the log. On failure rolls back, runs the recovery
     /// and lets the error go on.

@@ -5,6 +5,7 @@
 #include "HourglassCursor.h"
 #include "PopupMenu.h"
 #include "SpeedButton.h"
+#include "ToolBar.h"
 #include "platform/db/Dataset.h"
 
 #include <QAction>
@@ -123,6 +124,17 @@ void ColumnSearchDialog::DBGrid1TitleClick(int column) {
         return;
     Query->setSql(statement::withOrdering(Query->sql(), field->fieldName()));
     openQuery();
+}
+
+ui::SpeedButton* ColumnSearchDialog::addLocateButton(std::function<void()> onClick) {
+    auto* button = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                       QStringLiteral("Localiza um registro"));
+    button->setEnabled(false);
+    button->setOnClick(std::move(onClick));
+    searchButton = button;
+    connect(Word_Search, &QLineEdit::textChanged, button,
+            [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
+    return button;
 }
 
 } // namespace search

@@ -7,6 +7,8 @@
 #include "LookupDialog.h"
 #include "SearchStatement.h"
 
+#include <functional>
+
 class QComboBox;
 class QRadioButton;
 
@@ -44,6 +46,10 @@ protected:
 
     /// The search button: on the panel (dialog 2) or in the toolbar (dialog 5); set by the derived class.
     ui::SpeedButton* searchButton = nullptr;
+
+    /// Adds the toolbar's "&Localizar" button, enabled only while the search box holds text, and
+    /// makes it the search button.
+    ui::SpeedButton* addLocateButton(std::function<void()> onClick);
 
     /// Opens the wrapped statement and shows the dialog: the value of column ResultField, or null.
     QVariant openStatement(const QStringList& lines, int ResultField, int DefaultField, int DefaultOperator,

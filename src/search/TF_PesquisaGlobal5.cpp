@@ -21,13 +21,7 @@ bool isRowId(const QString& name) {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : ColumnSearchDialog(QStringLiteral("F_PesquisaGlobal5"), statement::operatorsStartsFirst(),
                          QStringLiteral("&Localizar"), parent) {
-    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"));
-    B_Localiza->setEnabled(false);
-    B_Localiza->setOnClick([this] { B_LocalizaClick(); });
-    searchButton = B_Localiza;
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+    B_Localiza = addLocateButton([this] { B_LocalizaClick(); });
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -49,13 +49,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     // The ordering by title click belongs to the other dialogs.
     disconnect(DBGrid1, &ui::DBGrid::titleClicked, this, nullptr);
 
-    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"));
-    B_Localiza->setEnabled(false);
-    B_Localiza->setOnClick([this] { B_LocalizaClick(); });
-    searchButton = B_Localiza;
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+    B_Localiza = addLocateButton([this] { B_LocalizaClick(); });
 
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
