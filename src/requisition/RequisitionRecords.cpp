@@ -6,8 +6,7 @@ namespace requisition {
 
 namespace {
 
-QStringList linesOf(std::initializer_list<const char*> lines)
-{
+QStringList linesOf(std::initializer_list<const char*> lines) {
     QStringList out;
     out.reserve(int(lines.size()));
     for (const char* line : lines)
@@ -17,8 +16,7 @@ QStringList linesOf(std::initializer_list<const char*> lines)
 
 } // namespace
 
-QStringList empresaSelectSql()
-{
+QStringList empresaSelectSql() {
     return linesOf({
         "select * from(",
         "select codigo_empresa,",
@@ -29,8 +27,7 @@ QStringList empresaSelectSql()
     });
 }
 
-QStringList requisicaoSelectSql()
-{
+QStringList requisicaoSelectSql() {
     return linesOf({
         "SELECT /*PRG# 2050*/ R.*,",
         "       T.DESCRICAO DESCRICAO_TIPO_MOVIMENTACAO,",
@@ -64,8 +61,7 @@ QStringList requisicaoSelectSql()
     });
 }
 
-db::UpdateSql requisicaoUpdateSql()
-{
+db::UpdateSql requisicaoUpdateSql() {
     db::UpdateSql sql;
     sql.modifySql = linesOf({
         "update /*PRG# 2050*/ TORVA_MAT.REQUISICAO",
@@ -96,15 +92,21 @@ db::UpdateSql requisicaoUpdateSql()
     });
     sql.insertSql = linesOf({
         "insert /*PRG# 2050*/ into TORVA_MAT.REQUISICAO",
-        "  (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, AUTORIZANTE, RETIRANTE, SOLICITANTE, ATENDIDA, DOCUMENTO,",
-        "   CODIGO_CTE, TIPO_REQUISICAO, USO_INTERNO, CODIGO_FUNCIONARIO, OBSERVACOES, CODIGO_TIPO_MOVIMENTACAO,",
-        "   DATA_ALTERACAO, USUARIO_ALTERACAO, CODIGO_EMPRESA, SEQUENCIAL_ORDEM_SERVICO, ID_TABELA_PCP, AUTOMATICO,",
+        "  (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, AUTORIZANTE, RETIRANTE, SOLICITANTE, ATENDIDA, "
+        "DOCUMENTO,",
+        "   CODIGO_CTE, TIPO_REQUISICAO, USO_INTERNO, CODIGO_FUNCIONARIO, OBSERVACOES, "
+        "CODIGO_TIPO_MOVIMENTACAO,",
+        "   DATA_ALTERACAO, USUARIO_ALTERACAO, CODIGO_EMPRESA, SEQUENCIAL_ORDEM_SERVICO, ID_TABELA_PCP, "
+        "AUTOMATICO,",
         "   DOCUMENTO_INTEGRACAO)",
         "values",
-        "  (:ANO_REQUISICAO, :NUMERO_REQUISICAO, :DATA, :AUTORIZANTE, :RETIRANTE, :SOLICITANTE, :ATENDIDA, :DOCUMENTO,",
-        "   :CODIGO_CTE, DECODE(:TIPO_REQUISICAO,NULL,'A',:TIPO_REQUISICAO), :USO_INTERNO, :CODIGO_FUNCIONARIO, "
+        "  (:ANO_REQUISICAO, :NUMERO_REQUISICAO, :DATA, :AUTORIZANTE, :RETIRANTE, :SOLICITANTE, :ATENDIDA, "
+        ":DOCUMENTO,",
+        "   :CODIGO_CTE, DECODE(:TIPO_REQUISICAO,NULL,'A',:TIPO_REQUISICAO), :USO_INTERNO, "
+        ":CODIGO_FUNCIONARIO, "
         ":OBSERVACOES,",
-        "   :CODIGO_TIPO_MOVIMENTACAO, :DATA_ALTERACAO, :USUARIO_ALTERACAO, :CODIGO_EMPRESA, :SEQUENCIAL_ORDEM_SERVICO,",
+        "   :CODIGO_TIPO_MOVIMENTACAO, :DATA_ALTERACAO, :USUARIO_ALTERACAO, :CODIGO_EMPRESA, "
+        ":SEQUENCIAL_ORDEM_SERVICO,",
         "   :ID_TABELA_PCP, :AUTOMATICO, :DOCUMENTO_INTEGRACAO)",
     });
     sql.deleteSql = linesOf({
@@ -116,14 +118,16 @@ db::UpdateSql requisicaoUpdateSql()
     return sql;
 }
 
-QStringList itemRequisicaoSelectSql()
-{
+QStringList itemRequisicaoSelectSql() {
     return linesOf({
         "SELECT * FROM(",
-        "SELECT /*PRG# 2051*/ I.ANO_REQUISICAO, I.NUMERO_REQUISICAO, I.CODIGO_MATERIAL, I.CODIGO_ALMOXARIFADO,",
+        "SELECT /*PRG# 2051*/ I.ANO_REQUISICAO, I.NUMERO_REQUISICAO, I.CODIGO_MATERIAL, "
+        "I.CODIGO_ALMOXARIFADO,",
         "       I.QUANTIDADE_DIGITADA_RET, I.CODIGO_UNIDADE_DIGITADA_RET, I.QUANTIDADE_RETIRADA,",
-        "       I.QUANTIDADE_REQUISITADA, I.QUANTIDADE_APROVADA, I.CODIGO_OBJETO_CUSTO, I.CODIGO_EMPENHO, I.ID_BEM,",
-        "       I.DATA_ATENDIMENTO, I.ANO_ORDEM_SERVICO, I.NUMERO_ORDEM_SERVICO, I.SEQUENCIAL_MATERIAL, I.CODIGO_CTE,",
+        "       I.QUANTIDADE_REQUISITADA, I.QUANTIDADE_APROVADA, I.CODIGO_OBJETO_CUSTO, I.CODIGO_EMPENHO, "
+        "I.ID_BEM,",
+        "       I.DATA_ATENDIMENTO, I.ANO_ORDEM_SERVICO, I.NUMERO_ORDEM_SERVICO, I.SEQUENCIAL_MATERIAL, "
+        "I.CODIGO_CTE,",
         "       I.ORIGEM, I.VALOR_UNITARIO, I.CODIGO_LOCAL, I.REQUISICAO_VALOR,",
         "       M.NOME \"Nome Material\",",
         "       O.DESCRICAO \"Descrição Objeto Custo\",",
@@ -164,8 +168,7 @@ QStringList itemRequisicaoSelectSql()
     });
 }
 
-db::UpdateSql itemRequisicaoUpdateSql()
-{
+db::UpdateSql itemRequisicaoUpdateSql() {
     db::UpdateSql sql;
     sql.modifySql = linesOf({
         "update /*PRG# 2051*/  TORVA_MAT.ITEM_REQUISICAO",
@@ -194,9 +197,12 @@ db::UpdateSql itemRequisicaoUpdateSql()
     });
     sql.insertSql = linesOf({
         "INSERT /*PRG# 2051*/ INTO TORVA_MAT.ITEM_REQUISICAO",
-        "  (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_MATERIAL, CODIGO_CTE, ANO_ORDEM_SERVICO, NUMERO_ORDEM_SERVICO,",
-        "   SEQUENCIAL_MATERIAL, CODIGO_OBJETO_CUSTO, QUANTIDADE_REQUISITADA, QUANTIDADE_RETIRADA, DATA_ATENDIMENTO,",
-        "   ORIGEM, QUANTIDADE_APROVADA, CODIGO_ALMOXARIFADO, QUANTIDADE_DIGITADA_RET, CODIGO_UNIDADE_DIGITADA_RET,",
+        "  (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_MATERIAL, CODIGO_CTE, ANO_ORDEM_SERVICO, "
+        "NUMERO_ORDEM_SERVICO,",
+        "   SEQUENCIAL_MATERIAL, CODIGO_OBJETO_CUSTO, QUANTIDADE_REQUISITADA, QUANTIDADE_RETIRADA, "
+        "DATA_ATENDIMENTO,",
+        "   ORIGEM, QUANTIDADE_APROVADA, CODIGO_ALMOXARIFADO, QUANTIDADE_DIGITADA_RET, "
+        "CODIGO_UNIDADE_DIGITADA_RET,",
         "   ID_BEM, CODIGO_EMPENHO)",
         "values",
         "  (:ANO_REQUISICAO, :NUMERO_REQUISICAO, :CODIGO_MATERIAL, :CODIGO_CTE,",
@@ -218,8 +224,7 @@ db::UpdateSql itemRequisicaoUpdateSql()
     return sql;
 }
 
-void configureRequisicao(db::Dataset& dataset, db::UpdateSql& updates)
-{
+void configureRequisicao(db::Dataset& dataset, db::UpdateSql& updates) {
     updates = requisicaoUpdateSql();
     dataset.setObjectName(QStringLiteral("Q_Requisicao"));
     dataset.setSql(requisicaoSelectSql());
@@ -230,8 +235,7 @@ void configureRequisicao(db::Dataset& dataset, db::UpdateSql& updates)
     dataset.setUpdateObject(&updates);
 }
 
-void configureItemRequisicao(db::Dataset& dataset, db::UpdateSql& updates)
-{
+void configureItemRequisicao(db::Dataset& dataset, db::UpdateSql& updates) {
     updates = itemRequisicaoUpdateSql();
     dataset.setObjectName(QStringLiteral("Q_Item_Requisicao"));
     dataset.setSql(itemRequisicaoSelectSql());

@@ -15,16 +15,14 @@ class TestRequisitionRecords : public QObject {
     Q_OBJECT
     std::unique_ptr<HostFixture> host;
 
-    QVariant scalar(const QString& sql)
-    {
+    QVariant scalar(const QString& sql) {
         QSqlQuery q(host->db);
         if (!q.exec(sql) || !q.next())
             return QVariant();
         return q.value(0);
     }
 
-    void openHeaders(db::Dataset& q, db::UpdateSql& updates, const char* atendida, const char* naoAtendida)
-    {
+    void openHeaders(db::Dataset& q, db::UpdateSql& updates, const char* atendida, const char* naoAtendida) {
         configureRequisicao(q, updates);
         q.paramByName("ATENDIDA").setAsString(atendida);
         q.paramByName("NAO_ATENDIDA").setAsString(naoAtendida);
@@ -32,16 +30,14 @@ class TestRequisitionRecords : public QObject {
         q.open();
     }
 
-    void openItems(db::Dataset& q, db::UpdateSql& updates, int ano, int numero)
-    {
+    void openItems(db::Dataset& q, db::UpdateSql& updates, int ano, int numero) {
         configureItemRequisicao(q, updates);
         q.paramByName("ANO").setAsFloat(ano);
         q.paramByName("NUMERO").setAsFloat(numero);
         q.open();
     }
 
-    void save(db::Dataset& q)
-    {
+    void save(db::Dataset& q) {
         host->session->startTransaction();
         q.applyUpdates();
         host->session->commit();
@@ -52,18 +48,20 @@ private slots:
     void init() { host = std::make_unique<HostFixture>(); }
     void cleanup() { host.reset(); }
 
-    void headersBySituation_data()
-    {
+    void headersBySituation_data() {
         QTest::addColumn<QString>("atendida");
         QTest::addColumn<QString>("naoAtendida");
         QTest::addColumn<QStringList>("rows"); // number and origin, newest first
-        QTest::newRow("both") << "S" << "S" << QStringList{"2 AUTOMÁTICO", "1 MANUAL"};
-        QTest::newRow("fulfilled") << "S" << "N" << QStringList{"2 AUTOMÁTICO"};
-        QTest::newRow("open") << "N" << "S" << QStringList{"1 MANUAL"};
-        QTest::newRow("neither") << "N" << "N" << QStringList{};
+        QTest::newRow("both") << "S"
+                              << "S" << QStringList{"2 AUTOMÁTICO", "1 MANUAL"};
+        QTest::newRow("fulfilled") << "S"
+                                   << "N" << QStringList{"2 AUTOMÁTICO"};
+        QTest::newRow("open") << "N"
+                              << "S" << QStringList{"1 MANUAL"};
+        QTest::newRow("neither") << "N"
+                                 << "N" << QStringList{};
     }
-    void headersBySituation()
-    {
+    void headersBySituation() {
         QFETCH(QString, atendida);
         QFETCH(QString, naoAtendida);
         QFETCH(QStringList, rows);
@@ -76,8 +74,7 @@ private slots:
         QCOMPARE(seen, rows);
     }
 
-    void headerComputedColumnsFollowTheOrders()
-    {
+    void headerComputedColumnsFollowTheOrders() {
         // Requisition 1 gets a fleet order whose number is also an industrial order's sequence.
         QSqlQuery(host->db).exec("UPDATE TORVA_MAT__REQUISICAO SET SEQUENCIAL_ORDEM_SERVICO = "
                                  "(SELECT MIN(SEQUENCIAL_ORDEM_SERVICO) FROM TORVA_FRO__ORDEM_SERVICO), "
@@ -85,15 +82,15 @@ private slots:
         db::Dataset q;
         db::UpdateSql updates;
         openHeaders(q, updates, "N", "S");
-        QCOMPARE(q.fieldByName("DESC_ORDEM_PRODUCAO").asString(), QStringLiteral("LOTE 2024/15 - EIXOS DE TRANSMISSÃO"));
+        QCOMPARE(q.fieldByName("DESC_ORDEM_PRODUCAO").asString(),
+                 QStringLiteral("LOTE 2024/15 - EIXOS DE TRANSMISSÃO"));
         QVERIFY(q.fieldByName("DESC_OS_FROTAS").asString().contains('-'));
         QVERIFY(q.fieldByName("DESC_OS_FROTAS").asString().size() <= 50);
         QCOMPARE(q.fieldByName("REQUER_OBJETO_CUSTO").asFloat(), 0.0);
         QVERIFY(!q.fieldByName("FUNCIONARIO").asString().isEmpty());
     }
 
-    void headerModifyKeepsAutomaticoAndInsertDefaultsTheKind()
-    {
+    void headerModifyKeepsAutomaticoAndInsertDefaultsTheKind() {
         db::Dataset q;
         db::UpdateSql updates;
         openHeaders(q, updates, "S", "S");
@@ -113,14 +110,14 @@ private slots:
         q.fieldByName("AUTOMATICO").setAsFloat(0);
         q.post();
         save(q);
-        QCOMPARE(scalar("SELECT AUTOMATICO || DOCUMENTO FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 2"),
-                 QVariant("1NF 77"));
+        QCOMPARE(
+            scalar("SELECT AUTOMATICO || DOCUMENTO FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 2"),
+            QVariant("1NF 77"));
         QCOMPARE(scalar("SELECT TIPO_REQUISICAO FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 500"),
                  QVariant("A"));
     }
 
-    void itemInsertReplacesNulls()
-    {
+    void itemInsertReplacesNulls() {
         db::Dataset q;
         db::UpdateSql updates;
         openItems(q, updates, 2024, 1);
@@ -133,15 +130,16 @@ private slots:
         q.post();
         save(q);
         const int year = scalar("SELECT strftime('%Y', ORA_SYSDATE())").toInt();
-        QCOMPARE(scalar("SELECT CODIGO_ALMOXARIFADO || '/' || ANO_ORDEM_SERVICO || '/' || QUANTIDADE_REQUISITADA || "
-                        "'/' || QUANTIDADE_RETIRADA || '/' || QUANTIDADE_APROVADA FROM TORVA_MAT__ITEM_REQUISICAO "
-                        "WHERE NUMERO_REQUISICAO = 1 AND CODIGO_MATERIAL = 1001")
-                     .toString(),
-                 QStringLiteral("1/%1/0/0/0").arg(year));
+        QCOMPARE(
+            scalar(
+                "SELECT CODIGO_ALMOXARIFADO || '/' || ANO_ORDEM_SERVICO || '/' || QUANTIDADE_REQUISITADA || "
+                "'/' || QUANTIDADE_RETIRADA || '/' || QUANTIDADE_APROVADA FROM TORVA_MAT__ITEM_REQUISICAO "
+                "WHERE NUMERO_REQUISICAO = 1 AND CODIGO_MATERIAL = 1001")
+                .toString(),
+            QStringLiteral("1/%1/0/0/0").arg(year));
     }
 
-    void itemChangeOfMaterialMovesTheRow()
-    {
+    void itemChangeOfMaterialMovesTheRow() {
         db::Dataset q;
         db::UpdateSql updates;
         openItems(q, updates, 2024, 1);
@@ -157,8 +155,7 @@ private slots:
                  QStringLiteral("1003"));
     }
 
-    void itemValueOfAZeroQuantityIsTheUnitCost()
-    {
+    void itemValueOfAZeroQuantityIsTheUnitCost() {
         QSqlQuery(host->db).exec("UPDATE TORVA_MAT__ITEM_REQUISICAO SET QUANTIDADE_RETIRADA = 0 "
                                  "WHERE NUMERO_REQUISICAO = 1");
         db::Dataset q;
