@@ -361,11 +361,11 @@ private slots:
         QFETCH(QString, coverage);
         i18n::LanguageDispatcher dispatcher;
         dispatcher.setActiveLanguage(language);
-        QCOMPARE(window->windowTitle(), caption);
+        QTRY_COMPARE(window->windowTitle(), caption); // the language change arrives as an event
         QCOMPARE(window->SpeedButton2->text(), chartButton);
         QCOMPARE(window->findChild<QLabel*>("Label5")->text(), coverage);
         dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
-        QCOMPARE(window->windowTitle(), QString("Consulta de Estoque"));
+        QTRY_COMPARE(window->windowTitle(), QString("Consulta de Estoque"));
     }
 
     // Pictures of a material held in several warehouses and of its pie, for a person to look at.
