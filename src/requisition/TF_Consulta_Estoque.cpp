@@ -138,7 +138,7 @@ constexpr Figure kFigures[] = {
     {QT_TRANSLATE_NOOP("requisition::TF_Consulta_Estoque", "Família"), "FAMILIA", false},
     {QT_TRANSLATE_NOOP("requisition::TF_Consulta_Estoque", "Grupo"), "GRUPO", false},
 };
-constexpr int kFiguresPerColumn = 3;
+constexpr int kFiguresPerColumn = 5; // figures on the left, names on the right
 
 // The grid's columns: title, field, width and display mask.
 struct Column {
@@ -228,7 +228,7 @@ QHBoxLayout* TF_Consulta_Estoque::buildMaterialLine(QWidget* parent) {
     SpeedButton1->setOnClick([this] { SpeedButton1Click(); });
     Label15 = new QLabel(parent);
     Label15->setObjectName(QStringLiteral("Label15"));
-    Label15->setFixedWidth(420);
+    Label15->setFixedWidth(330);
     Label15->setFrameShape(QFrame::Panel);
     Label15->setFrameShadow(QFrame::Sunken);
     line->addWidget(materialLabel_);
@@ -251,13 +251,15 @@ void TF_Consulta_Estoque::buildFigures(QWidget* parent) {
         value->setDataSource(DSQ_Informacoes);
         value->setDataField(QLatin1String(figure.field));
         value->setAlignment((figure.number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        value->setMinimumWidth(figure.number ? 90 : 120);
+        value->setMinimumWidth(90);
         const int row = index % kFiguresPerColumn, column = 2 * (index / kFiguresPerColumn);
         grid->addWidget(label, row, column);
         grid->addWidget(value, row, column + 1);
         figureLabels_.append(label);
         ++index;
     }
+    grid->setColumnStretch(3, 1); // the names take the width left
+    grid->setColumnMinimumWidth(2, 100);
 }
 
 void TF_Consulta_Estoque::retranslateTexts() {

@@ -49,6 +49,8 @@ TF_Grafico_Distribuicao_Estoque::TF_Grafico_Distribuicao_Estoque(db::Dataset& Q_
             const double balance = qMax(0.0, Q_Almoxarifado.valueAt(row, size).toDouble());
             QPieSlice* slice = Series1->append(Q_Almoxarifado.valueAt(row, name).toString(), balance);
             slice->setLabelVisible(false);
+            if (balance == 0)
+                slice->setPen(Qt::NoPen); // not even a border line across the other slices
         }
     }
 
@@ -59,6 +61,7 @@ TF_Grafico_Distribuicao_Estoque::TF_Grafico_Distribuicao_Estoque(db::Dataset& Q_
     chart->setBackgroundPen(Qt::NoPen);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setVisible(true);
+    chart->legend()->setMinimumWidth(290); // room for the warehouse names
     DBChart1 = new QChartView(chart, body());
     DBChart1->setObjectName(QStringLiteral("DBChart1"));
     DBChart1->setRenderHint(QPainter::Antialiasing);
