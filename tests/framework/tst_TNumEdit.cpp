@@ -4,6 +4,7 @@
 #include "TNumEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -142,6 +143,32 @@ private slots:
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->cursorPosition(), caretAfter);
         QCOMPARE(beeps(*messages), 0);
+    }
+
+    // Pasting passes the filter but not the decimal limit; other control keys are refused.
+    void controlKeys_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("beepCount");
+        QTest::newRow("paste behind full decimals") << 4 << int(Qt::Key_V) << "1,56" << 1;
+        QTest::newRow("paste inside full decimals") << 2 << int(Qt::Key_V) << "1,95" << 0;
+        QTest::newRow("paste before the separator") << 0 << int(Qt::Key_V) << "91,56" << 0;
+        QTest::newRow("copy") << 4 << int(Qt::Key_C) << "1,56" << 0;
+        QTest::newRow("another control key") << 4 << int(Qt::Key_B) << "1,56" << 1;
+    }
+    void controlKeys() {
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, beepCount);
+        QApplication::clipboard()->setText("9");
+        edit->setFocus(Qt::TabFocusReason);
+        edit->setText("1,56");
+        edit->setCursorPosition(caret);
+        QTest::keyClick(edit, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(beeps(*messages), beepCount);
     }
 
     void readingValue_data() {
