@@ -1,4 +1,4 @@
-#include "bridge/EntryPoints.h"
+#include "module/EntryPoints.h"
 #include "bridge/TDataModule_Library.h"
 #include "SpeedButton.h"
 #include "TF_DetailGrid2.h"
