@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>HeaderRules</name>
+    <message>
+        <source>Solicitante não cadastrado, por favor informe o solicitante novamente ! </source>
+        <translation>Requester not registered, please enter the requester again! </translation>
+    </message>
+    <message>
+        <source>Tipo Movimentação não cadastrada ! </source>
+        <translation>Movement type not registered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Deve ser informada um tipo de movimentação de operação = &quot;Saída&quot; ! </source>
+        <translation>ATTENTION: A movement type with operation = &quot;Issue&quot; must be given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Deve ser informada um tipo de movimentação com classificação = &quot;Requisição&quot; ! </source>
+        <translation>ATTENTION: A movement type with classification = &quot;Requisition&quot; must be given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Deve ser informado o Documento Integração! </source>
+        <translation>ATTENTION: The integration document must be given! </translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Ordem de Serviço não Informada!<byte value="xd"/>Informe a Ordem de Serviço, ou escolha uma Movimentação que não exija esta informação!</source>
+        <translation>Attention!<byte value="xd"/>Service order not given!<byte value="xd"/>Enter the service order, or choose a movement type that does not require it.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>O campo data deve ser preenchido!</source>
+        <translation>The date field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo solicitante deve ser preenchido!</source>
+        <translation>The requester field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Movimentação deve ser preenchido!</source>
+        <translation>The Movement field must be filled in!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Ordem de Produção não Informada!<byte value="xd"/>Informe a Ordem de Produção, ou escolha uma Movimentação que não exija esta informação!</source>
+        <translation>Attention!<byte value="xd"/>Production order not given!<byte value="xd"/>Enter the production order, or choose a movement type that does not require it.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid2</name>
     <message>
         <source>&amp;Novo</source>
@@ -46,6 +93,73 @@
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>The data changed. Save the record?</translation>
+    </message>
+</context>
+<context>
+    <name>requisition::TF_Requisicao_Material_Novo</name>
+    <message>
+        <source>Saída de Materiais</source>
+        <translation>Materials Issue</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>Co&amp;mpany</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Atendidas</source>
+        <translation>Fulfilled</translation>
+    </message>
+    <message>
+        <source>Não Atendidas</source>
+        <translation>Not Fulfilled</translation>
+    </message>
+    <message>
+        <source>Busca requisições solicitadas</source>
+        <translation>Searches the requested requisitions</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel excluir uma requisição que foi feita de forma automática</source>
+        <translation>Attention! A requisition made automatically cannot be deleted</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>HeaderRules</name>
+    <message>
+        <source>Solicitante não cadastrado, por favor informe o solicitante novamente ! </source>
+        <translation>Solicitante no registrado, ¡por favor informe el solicitante nuevamente! </translation>
+    </message>
+    <message>
+        <source>Tipo Movimentação não cadastrada ! </source>
+        <translation>¡Tipo de movimiento no registrado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Deve ser informada um tipo de movimentação de operação = &quot;Saída&quot; ! </source>
+        <translation>ATENCIÓN: ¡Debe informarse un tipo de movimiento de operación = &quot;Salida&quot;! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Deve ser informada um tipo de movimentação com classificação = &quot;Requisição&quot; ! </source>
+        <translation>ATENCIÓN: ¡Debe informarse un tipo de movimiento con clasificación = &quot;Requisición&quot;! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Deve ser informado o Documento Integração! </source>
+        <translation>ATENCIÓN: ¡Debe informarse el Documento de Integración! </translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Ordem de Serviço não Informada!<byte value="xd"/>Informe a Ordem de Serviço, ou escolha uma Movimentação que não exija esta informação!</source>
+        <translation>¡Atención!<byte value="xd"/>¡Orden de Servicio no informada!<byte value="xd"/>Informe la Orden de Servicio, o elija un Movimiento que no exija esta información.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>O campo data deve ser preenchido!</source>
+        <translation>¡El campo fecha debe completarse!</translation>
+    </message>
+    <message>
+        <source>O campo solicitante deve ser preenchido!</source>
+        <translation>¡El campo solicitante debe completarse!</translation>
+    </message>
+    <message>
+        <source>O campo Movimentação deve ser preenchido!</source>
+        <translation>¡El campo Movimiento debe completarse!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Ordem de Produção não Informada!<byte value="xd"/>Informe a Ordem de Produção, ou escolha uma Movimentação que não exija esta informação!</source>
+        <translation>¡Atención!<byte value="xd"/>¡Orden de Producción no informada!<byte value="xd"/>Informe la Orden de Producción, o elija un Movimiento que no exija esta información.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid2</name>
     <message>
         <source>&amp;Novo</source>
@@ -46,6 +93,73 @@
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>requisition::TF_Requisicao_Material_Novo</name>
+    <message>
+        <source>Saída de Materiais</source>
+        <translation>Salida de Materiales</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>E&amp;mpresa</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Atendidas</source>
+        <translation>Atendidas</translation>
+    </message>
+    <message>
+        <source>Não Atendidas</source>
+        <translation>No Atendidas</translation>
+    </message>
+    <message>
+        <source>Busca requisições solicitadas</source>
+        <translation>Busca las requisiciones solicitadas</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel excluir uma requisição que foi feita de forma automática</source>
+        <translation>¡Atención! No es posible excluir una requisición hecha de forma automática</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "RequisitionRecords.h"
 
 #include "bridge/SharedRoutines.h"
+#include "bridge/TDataModule_Library.h"
 #include "framework/TF_DetailGrid2.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -145,6 +146,9 @@ TF_Requisicao_Material_Novo::TF_Requisicao_Material_Novo(QWidget* parent) : TF_E
                        &TF_Requisicao_Material_Novo::Combo_EmpresaClick);
     ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, &TF_Requisicao_Material_Novo::DBGrid1DblClick);
     bindTitleClick(DBGrid1);
+    if (bridge::DataModule_Library)
+        connect(&bridge::DataModule_Library->siLangDispatcher_Main(),
+                &i18n::LanguageDispatcher::languageChanged, this, [this] { retranslateTexts(); });
     retranslateTexts();
 
     F_Requisicao_Material_Novo_Detalhe = createDetailWindow(sources(), this);
