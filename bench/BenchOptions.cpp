@@ -7,12 +7,13 @@
 #include <stdexcept>
 
 QString BenchOptions::usage() {
-    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only]\n"
-                          "  --db PATH  demo database to use (created when missing or of another size)\n"
-                          "  --rows N   requisition headers in the demo database (default 1000000)\n"
-                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
-                          "  --plan     also print the translated header read and SQLite's plan for it\n"
-                          "  --list-window-only  only the list window's opening time and memory\n");
+    return QStringLiteral(
+        "usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only]\n"
+        "  --db PATH  demo database to use (created when missing or of another size)\n"
+        "  --rows N   requisition headers in the demo database (default 1000000)\n"
+        "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
+        "  --plan     also print the translated header read and SQLite's plan for it\n"
+        "  --list-window-only  only the list window's opening time and memory\n");
 }
 
 BenchOptions BenchOptions::parse(const QStringList& args) {

@@ -6,8 +6,8 @@
 #include "DemoData.h"
 #include "Fixture.h"
 #include "HeaderRead.h"
-#include "ListWindowOpen.h"
 #include "HostDatabase.h"
+#include "ListWindowOpen.h"
 #include "Session.h"
 #include "SqlScript.h"
 #include "Timing.h"
@@ -176,11 +176,13 @@ void printListWindow(const QString& label, const ListWindowFigures& f) {
 void runListWindow(const BenchOptions& o, const QString& smallPath, int smallRows) {
     const ListWindowFigures big = measureListWindow(o.dbPath, o.windowRounds);
     const ListWindowFigures small = measureListWindow(smallPath, o.windowRounds);
-    print(QStringLiteral("List window opening: executa_requisicao_manual to the first screen of rows painted"));
+    print(
+        QStringLiteral("List window opening: executa_requisicao_manual to the first screen of rows painted"));
     printListWindow(QStringLiteral("%1 headers:").arg(thousands(o.rows)), big);
     printListWindow(QStringLiteral("%1 headers:").arg(thousands(smallRows)), small);
-    print(QStringLiteral("Targets: list-window <= 1.20, list-window-memory <= 1.20 (CPU time of the openings after the "
-                         "first; memory gained by the first)"));
+    print(QStringLiteral(
+        "Targets: list-window <= 1.20, list-window-memory <= 1.20 (CPU time of the openings after the "
+        "first; memory gained by the first)"));
     print(QStringLiteral("RATIO list-window-1m-vs-10k %1").arg(ratio(big.median.cpu, small.median.cpu)));
     print(QStringLiteral("RATIO list-window-memory-1m-vs-10k %1").arg(ratio(big.memoryKb, small.memoryKb)));
 }
