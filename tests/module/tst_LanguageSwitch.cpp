@@ -15,77 +15,38 @@ class TestLanguageSwitch : public QObject {
     Q_OBJECT
 
 private slots:
-    void detailWindowFollowsTheHostLanguage_data() {
+    void windowsFollowTheHostLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("save");
-        QTest::addColumn<QString>("saveHint");
-        QTest::addColumn<QString>("exitItem");
-        QTest::newRow("english") << "3"
-                                 << "&Save"
-                                 << "Saves and closes the window"
-                                 << "E&xit";
-        QTest::newRow("spanish") << "2"
-                                 << "&Graba"
-                                 << "Graba y cierra la pantalla"
-                                 << "&Salir";
-        QTest::newRow("not a number") << "x"
-                                      << "&Grava"
-                                      << "Grava e fecha a tela"
-                                      << "&Sair";
+        QTest::addColumn<QStringList>("detailTexts"); // save button, its hint, exit item
+        QTest::addColumn<QStringList>("listTexts");   // caption, open requisitions box, change button
+        QTest::newRow("english") << "3" << QStringList{"&Save", "Saves and closes the window", "E&xit"}
+                                 << QStringList{"Materials Issue", "Not Fulfilled", "&Change"};
+        QTest::newRow("spanish") << "2" << QStringList{"&Graba", "Graba y cierra la pantalla", "&Salir"}
+                                 << QStringList{"Salida de Materiales", "No Atendidas", "&Modifica"};
+        QTest::newRow("not a number") << "x" << QStringList{"&Grava", "Grava e fecha a tela", "&Sair"}
+                                      << QStringList{"Saída de Materiais", "Não Atendidas", "&Altera"};
     }
-    void detailWindowFollowsTheHostLanguage() {
+    void windowsFollowTheHostLanguage() {
         QFETCH(QString, language);
-        QFETCH(QString, save);
-        QFETCH(QString, saveHint);
-        QFETCH(QString, exitItem);
+        QFETCH(QStringList, detailTexts);
+        QFETCH(QStringList, listTexts);
         HostFixture host("JSILVA", false);
         bridge::libraryLoad();
         {
-            TF_DetailGrid2 window;
+            TF_DetailGrid2 detail;
+            requisition::TF_Requisicao_Material_Novo list;
             QSqlQuery q(host.db);
             QVERIFY(q.exec(
                 "INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '" +
                 language + "', 1)"));
             bridge::DBSync(&host.db);
-            auto* grava = window.findChild<ui::SpeedButton*>("B_Grava");
-            QCOMPARE(grava->text(), save);
-            QCOMPARE(grava->toolTip(), saveHint);
-            QCOMPARE(window.findChild<QAction*>("Sair1")->text(), exitItem);
-        }
-        bridge::LibExit();
-        bridge::libraryUnload();
-    }
-
-    // The list window's own texts follow too, messages of its rules included.
-    void listWindowFollowsTheHostLanguage_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("open");
-        QTest::newRow("english") << "3"
-                                 << "Materials Issue"
-                                 << "Not Fulfilled";
-        QTest::newRow("spanish") << "2"
-                                 << "Salida de Materiales"
-                                 << "No Atendidas";
-        QTest::newRow("portuguese") << "1"
-                                    << "Saída de Materiais"
-                                    << "Não Atendidas";
-    }
-    void listWindowFollowsTheHostLanguage() {
-        QFETCH(QString, language);
-        QFETCH(QString, caption);
-        QFETCH(QString, open);
-        HostFixture host("JSILVA", false);
-        bridge::libraryLoad();
-        {
-            requisition::TF_Requisicao_Material_Novo window;
-            QSqlQuery q(host.db);
-            QVERIFY(q.exec(
-                "INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '" +
-                language + "', 1)"));
-            bridge::DBSync(&host.db);
-            QCOMPARE(window.windowTitle(), caption);
-            QCOMPARE(window.findChild<QCheckBox*>("CheckBox2")->text(), open);
+            auto* grava = detail.findChild<ui::SpeedButton*>("B_Grava");
+            QCOMPARE(
+                QStringList({grava->text(), grava->toolTip(), detail.findChild<QAction*>("Sair1")->text()}),
+                detailTexts);
+            QCOMPARE(QStringList({list.windowTitle(), list.findChild<QCheckBox*>("CheckBox2")->text(),
+                                  list.findChild<ui::SpeedButton*>("B_Altera")->text()}),
+                     listTexts);
         }
         bridge::LibExit();
         bridge::libraryUnload();

@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedPresenter.h"
 #include "platform/ui/SpeedButton.h"
 #include "support/HostFixture.h"
+#include "support/TraceLines.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -146,26 +147,6 @@ class TestRequisicaoMaterialNovo : public QObject {
         }
     };
 
-    /// Statement texts the trace saw, transactions as words.
-    static QStringList seen(const db::StatementTrace::Recorder& trace) {
-        QStringList lines;
-        for (const db::TraceEntry& entry : trace.entries())
-            switch (entry.kind) {
-            case db::TraceEntry::Kind::StartTransaction:
-                lines << "START";
-                break;
-            case db::TraceEntry::Kind::Commit:
-                lines << "COMMIT";
-                break;
-            case db::TraceEntry::Kind::Rollback:
-                lines << "ROLLBACK";
-                break;
-            case db::TraceEntry::Kind::Statement:
-                lines << entry.text;
-                break;
-            }
-        return lines;
-    }
     static QVariant param(const db::TraceEntry& entry, const QString& name) {
         for (const auto& p : entry.params)
             if (p.first.compare(name, Qt::CaseInsensitive) == 0)
@@ -223,7 +204,7 @@ private slots:
         QCOMPARE(combo->text(), QString("( 01) Metalúrgica Araucária Ltda"));
         QVERIFY(!s.find<QCheckBox>("CheckBox1")->isChecked());
         QVERIFY(s.find<QCheckBox>("CheckBox2")->isChecked());
-        QVERIFY(seen(trace).contains(requisition::empresaSelectSql().join('\n')));
+        QVERIFY(traceLines(trace).contains(requisition::empresaSelectSql().join('\n')));
         const db::TraceEntry& last = trace.entries().back();
         QCOMPARE(last.text, kHeaderRead);
         QCOMPARE(param(last, "ATENDIDA").toString(), QString("N"));
@@ -318,7 +299,7 @@ private slots:
         QCOMPARE(defaults["CODIGO_EMPRESA"].toInt(), fx::matriz);
         QVERIFY(defaults["DATA"].toDateTime().isValid());
 
-        const QStringList statements = seen(trace);
+        const QStringList statements = traceLines(trace);
         QVERIFY(statements.contains("SELECT TORVA_MAT.SQ_NUMERO_REQUISICAO.NEXTVAL SEQUENCIAL FROM DUAL"));
         const int insert = statements.indexOf(kInsert);
         QVERIFY(insert > statements.indexOf("START"));
@@ -474,7 +455,7 @@ private slots:
         QCOMPARE(state, change ? db::Dataset::State::Edit : db::Dataset::State::Insert);
         if (message.startsWith("Solicitante"))
             QCOMPARE(focused, static_cast<QWidget*>(s.detail->DBEdit4));
-        const QStringList statements = seen(trace);
+        const QStringList statements = traceLines(trace);
         QVERIFY(!statements.contains(kInsert));
         QVERIFY(!statements.contains(kModify));
         QCOMPARE(s.scalar("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO").toInt(), headers);
@@ -496,7 +477,7 @@ private slots:
         });
         s.click("B_Novo");
         QVERIFY(s.messages.records().isEmpty());
-        const QStringList statements = seen(trace);
+        const QStringList statements = traceLines(trace);
         const QString requester = " SELECT t.CODIGO_FUNCIONARIO \n   FROM torva_rh.funcionario t \n"
                                   "  WHERE t.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ";
         const QString movement =
