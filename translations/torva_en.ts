@@ -47,6 +47,14 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>The data changed. Save the record?</translation>
     </message>
+    <message>
+        <source>Operação não permitida. O usuário atual não possui permissão de incluir registros !</source>
+        <translation>Operation not allowed. The current user is not allowed to add records!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. O usuário atual não possui permissão de excluir registros !</source>
+        <translation>Operation not allowed. The current user is not allowed to delete records!</translation>
+    </message>
 </context>
 <context>
     <name>requisition::TF_Consulta_Estoque</name>

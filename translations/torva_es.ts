@@ -47,6 +47,14 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea grabar el registro?</translation>
     </message>
+    <message>
+        <source>Operação não permitida. O usuário atual não possui permissão de incluir registros !</source>
+        <translation>Operación no permitida. ¡El usuario actual no tiene permiso para incluir registros!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. O usuário atual não possui permissão de excluir registros !</source>
+        <translation>Operación no permitida. ¡El usuario actual no tiene permiso para borrar registros!</translation>
+    </message>
 </context>
 <context>
     <name>requisition::TF_Consulta_Estoque</name>

@@ -13,7 +13,6 @@
 #include "PopupMenu.h"
 #include "SpeedButton.h"
 #include "ToolBar.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 
 #include <QApplication>
@@ -56,8 +55,6 @@ TF_EntryGrid2::ListingPrinter& installedPrinter() {
     return printer;
 }
 } // namespace
-
-const QStringList TF_EntryGrid2::harmlessModifySql{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : BaseForm(ui::ToolbarStrip::Generation::First, parent) {
     setBorderStyle(BorderStyle::Sizeable);
@@ -249,9 +246,6 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     db::Dataset* table = MainTable;
     if (!table)
         return;
-    db::UpdateSql* updates = table->updateObject();
-    if (!updates)
-        throw db::DatabaseError(QStringLiteral("%1 has no update object").arg(table->objectName()));
     db::ScratchQuery query(QStringLiteral("Data_Base"), {"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
                                                          " WHERE " + pChaveUnica + " = :" + keyParam});
     for (int i = 0; i < query.params().count(); ++i) {
@@ -266,25 +260,14 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
             param.setValue(same.value());
         }
     }
-    // The row is written back through the update object: a modify that changes nothing.
-    const QStringList modify = updates->modifySql;
-    updates->modifySql = harmlessModifySql;
-    try {
-        query.open();
-        if (!query.isEmpty()) {
-            table->edit();
-            const int count = std::min(query.fieldCount(), table->fieldCount());
-            for (int i = 0; i < count; ++i)
-                if (!table->field(i).isCalculated())
-                    table->field(i).setValue(query.field(i).value());
-            table->applyUpdates();
-            table->commitUpdates();
-        }
-    } catch (...) {
-        updates->modifySql = modify;
-        throw;
-    }
-    updates->modifySql = modify;
+    query.open();
+    if (query.isEmpty())
+        return;
+    // Only this row takes the database's values; other changes waiting in the log stay there.
+    QVariantList values;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        values << query.field(i).value();
+    table->refreshRecord(values);
 }
 
 // ---- printing ----

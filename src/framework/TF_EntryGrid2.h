@@ -38,7 +38,8 @@ public:
     /// Re-queries MainTableFiltro with the last criterion and ordering plus a condition, through the
     /// filter builder run hidden.
     void AplicaFiltro(const QString& Condicao);
-    /// Re-reads the current row of MainTable from the database by the value of its key field.
+    /// Re-reads the current row of MainTable from the database by the value of its key field; other
+    /// changes waiting in MainTable's update log stay as they are.
     void AtualizaValueFields(const QString& pChaveUnica);
     /// Orders the dataset of a grid column by that column, toggling ascending and descending.
     void OnCliqueTitulo(ui::DBGrid* grid, int column);
@@ -61,9 +62,6 @@ public:
     bool noDelete() const { return NO_Delete; }
     QString lastOrderBy() const { return ULTIMO_ORDER_BY_Filtro; }
     QString lastExtraCondition() const { return ULTIMA_CONDICAO_EXTRA; }
-
-    /// Modify statement put in place while a row is refreshed, so applying writes nothing.
-    static const QStringList harmlessModifySql;
 
 protected:
     /// Reads the permissions, sets the buttons and opens MainTable.

@@ -43,6 +43,8 @@ const ComparisonButton comparisonButtons[] = {
 };
 
 const QString noFieldSelected = QStringLiteral("Selecione um campo disponível!");
+const QString invalidDate = QStringLiteral("Data Inválida!\nEstilo válido : DD/MM/AAAA");
+const QString invalidNumber = QStringLiteral("Número Inválido!\nEstilo válido : 1234,56");
 
 QString errorText(const std::exception& error) {
     if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error))
@@ -303,10 +305,10 @@ QString TF_FiltroGlobal::selectedField() const {
 
 QString TF_FiltroGlobal::formatted(const QString& value) const {
     const db::Field* field = MTable ? MTable->findField(selectedField()) : nullptr;
-    const std::optional<QString> text =
-        filtro::formattedValue(value, field ? field->dataType() : db::FieldType::Unknown);
+    const db::FieldType type = field ? field->dataType() : db::FieldType::Unknown;
+    const std::optional<QString> text = filtro::formattedValue(value, type);
     if (!text) {
-        ui::Messages::error(QStringLiteral("Data Inválida!\nEstilo válido : DD/MM/AAAA"));
+        ui::Messages::error(type == db::FieldType::DateTime ? invalidDate : invalidNumber);
         db::Abort();
     }
     return *text;
@@ -332,7 +334,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     static const char* const captions[] = {"Iniciado por", "Contendo", "Finalizado por"};
     const QString value =
         ui::Messages::input(QString::fromLatin1(captions[opcao - 1]), QString()).value_or(QString());
-    if (value.isEmpty())
+    if (value.trimmed().isEmpty()) // blanks alone would match everything
         return {};
     return QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" like ") +
            filtro::likePattern(value, filtro::LikeOption(opcao));

@@ -133,12 +133,13 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
         TParametrosPesquisa& p = parametrosPesquisa;
         multiple_ = p.utilizaMultiplasSelecao;
         pnlMultiplasSelecao->setVisible(multiple_);
-        if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO")))
+
+        openBase();
+        // The flag is offered for a column of the result, not for the word anywhere in the text.
+        if (p.nomeCampoAtivo.isEmpty() && Query->findField(QStringLiteral("ATIVO")))
             p.nomeCampoAtivo = QStringLiteral("ATIVO");
         activeField_ = p.nomeCampoAtivo.toUpper();
         pnlAtivo->setVisible(!activeField_.isEmpty());
-
-        openBase();
         B_Localiza->show();
         Panel1->show();
         Pesquisar1->setEnabled(true);
@@ -167,16 +168,24 @@ void TF_PesquisaGlobal5Report::bindColumns() {
     for (int i = 0; i < Query->fieldCount(); ++i) {
         const QString name = Query->field(i).fieldName();
         ComboBox1->addItem(name);
-        const int column = multiple_ ? i : i + 1;
-        if (column <= lastDataColumn) {
-            ui::GridColumn bound = DBGrid1->column(column);
-            bound.fieldName = name;
-            bound.title = column == tickColumn ? QStringLiteral(" ") : name;
-            bound.visible = true;
-            DBGrid1->setColumn(column, bound);
-        }
         if (name.toUpper() == activeField_)
             activePosition = i;
+    }
+    // Grid column c shows result column c (multiple selection, the tick column on SEL) or c - 1.
+    // The flag column, found by its name, and the grid columns left without a result column are hidden.
+    const int offset = multiple_ ? 0 : 1;
+    for (int column = offset; column <= lastDataColumn; ++column) {
+        ui::GridColumn bound = DBGrid1->column(column);
+        const int field = column - offset;
+        if (field < Query->fieldCount()) {
+            const QString name = Query->field(field).fieldName();
+            bound.fieldName = name;
+            bound.title = column == tickColumn ? QStringLiteral(" ") : name;
+            bound.visible = field != activePosition;
+        } else {
+            bound.visible = false;
+        }
+        DBGrid1->setColumn(column, bound);
     }
     ui::GridColumn tick = DBGrid1->column(tickColumn);
     tick.visible = multiple_;
@@ -188,11 +197,6 @@ void TF_PesquisaGlobal5Report::bindColumns() {
 
     if (activePosition >= 0)
         ComboBox1->removeItem(activePosition);
-    for (int c = multiple_ ? ComboBox1->count() : ComboBox1->count() + 1; c <= lastDataColumn; ++c) {
-        ui::GridColumn leftOver = DBGrid1->column(c);
-        leftOver.visible = false;
-        DBGrid1->setColumn(c, leftOver);
-    }
     if (ComboBox1->count() > 3) {
         DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         DBGrid1->resizeColumnsToContents();
