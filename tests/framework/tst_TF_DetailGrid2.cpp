@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(errors.size(), 3); // Grava, Novo and the Yes of the question
         QVERIFY2(errors.first().contains("4O"), qPrintable(errors.first()));
         QCOMPARE(questions, QStringList({kQuestion, kQuestion, kQuestion}));
-        QCOMPARE(seen(trace), QStringList({kPermissions})); // nothing posted, nothing sent
+        QCOMPARE(traceLines(trace), QStringList({kPermissions})); // nothing posted, nothing sent
         QCOMPARE(Q_Empresa->recordCount(), rows);
         QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
     }
@@ -567,7 +567,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::EAbort, window->ExcluiRegistro(*Q_Empresa));
         QCOMPARE(messages->texts(), QStringList({insertRefused, deleteRefused}));
         QCOMPARE(shown, 1);
-        QCOMPARE(seen(trace), QStringList({kPermissions, kPermissions, kPermissions}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions, kPermissions, kPermissions}));
         QCOMPARE(Q_Empresa->recordCount(), rows);
         QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
         QVERIFY(errors.isEmpty());
