@@ -271,14 +271,14 @@ void TF_Requisicao_Material_Novo_Detalhe::buildItems() {
         column.color = color;
         DBGrid1->addColumn(column);
     };
-    addColumn("CODIGO_MATERIAL", 60);
-    addColumn("Nome Material", 200);
+    addColumn("CODIGO_MATERIAL", 55);
+    addColumn("Nome Material", 160);
     addColumn("QUANTIDADE_DIGITADA_RET", 75, typed);
     addColumn("CODIGO_UNIDADE_DIGITADA_RET", 35, typed);
-    addColumn("CODIGO_ALMOXARIFADO", 75);
-    addColumn("ENDERECO_ALMOXARIFADO", 80);
-    addColumn("CODIGO_OBJETO_CUSTO", 75);
-    addColumn("CODIGO_EMPENHO", 75);
+    addColumn("CODIGO_ALMOXARIFADO", 82);
+    addColumn("ENDERECO_ALMOXARIFADO", 70);
+    addColumn("CODIGO_OBJETO_CUSTO", 80);
+    addColumn("CODIGO_EMPENHO", 70);
     items->addWidget(DBGrid1, 1);
     setTabOrder(edtDocumentoIntegracao, DBGrid1);
 
