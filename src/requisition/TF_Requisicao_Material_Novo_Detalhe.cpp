@@ -68,8 +68,12 @@ bool canTakeFocus(const QWidget* widget) {
     return widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-bool isF3(const QKeyEvent* event) {
-    return event->key() == Qt::Key_F3;
+// F3 in a lookup field clicks its search button, whatever the button's state; true when it did.
+bool clickOnF3(const QKeyEvent* event, ui::SpeedButton* search) {
+    if (event->key() != Qt::Key_F3)
+        return false;
+    search->click();
+    return true;
 }
 
 } // namespace
@@ -663,39 +667,24 @@ void TF_Requisicao_Material_Novo_Detalhe::DBEdit7Exit() {
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit4KeyDown(QKeyEvent* event) {
-    if (!isF3(event))
-        return false;
-    b_solicitante->click();
-    return true;
+    return clickOnF3(event, b_solicitante);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit6KeyDown(QKeyEvent* event) {
     // Unlike the other lookups, the movement type is searched only while its button is enabled.
-    if (!isF3(event) || !b_movimentacao->isEnabled())
-        return false;
-    b_movimentacao->click();
-    return true;
+    return b_movimentacao->isEnabled() && clickOnF3(event, b_movimentacao);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit1KeyDown(QKeyEvent* event) {
-    if (!isF3(event))
-        return false;
-    b_pesquisaOrdemServicoFrotas->click();
-    return true;
+    return clickOnF3(event, b_pesquisaOrdemServicoFrotas);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit2KeyDown(QKeyEvent* event) {
-    if (!isF3(event))
-        return false;
-    b_pesquisaOrdemServicoManutencaoIndustrial->click();
-    return true;
+    return clickOnF3(event, b_pesquisaOrdemServicoManutencaoIndustrial);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit7KeyDown(QKeyEvent* event) {
-    if (!isF3(event))
-        return false;
-    b_pesquisaOrdemProducao->click();
-    return true;
+    return clickOnF3(event, b_pesquisaOrdemProducao);
 }
 
 } // namespace requisition

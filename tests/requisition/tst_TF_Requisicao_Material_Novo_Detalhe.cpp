@@ -6,6 +6,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -854,6 +855,35 @@ private slots:
             QCOMPARE(Q_Requisicao->fieldByName(descriptionField).asString(), description);
             QCOMPARE(Q_Requisicao->fieldByName(field).asString(), description.isEmpty() ? QString() : typed);
         });
+    }
+
+    // The host's language switches the window and the lookup dialogs it opens.
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts"); // caption, last item column, stock button, search caption
+        QTest::newRow("spanish") << int(i18n::LanguageDispatcher::Spanish)
+                                 << QStringList{"Detalle de la Salida de Material", "Compromiso",
+                                                "E&xistencias", "Búsqueda ", "&Buscar"};
+        QTest::newRow("english") << int(i18n::LanguageDispatcher::English)
+                                 << QStringList{"Material Issue Detail", "Commitment", "S&tock", "Search ",
+                                                "&Search"};
+        QTest::newRow("portuguese") << int(i18n::LanguageDispatcher::Portuguese)
+                                    << QStringList{"Detalhe da Saída de Material", "Empenho", "E&stoque",
+                                                   "Pesquisa ", "&Pesquisar"};
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        start();
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QCoreApplication::processEvents(); // the language change reaches every window
+        QCOMPARE((QStringList{window->windowTitle(), window->DBGrid1->column(7).title,
+                              window->SpeedButton5->text(), pesquisa->windowTitle(),
+                              pesquisa->B_Pesquisa->text()}),
+                 texts);
+        dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCoreApplication::processEvents();
     }
 
     // The window with a movement type that asks for a fleet order, as a person sees it (saved when
