@@ -399,12 +399,16 @@ void TF_Requisicao_Material_Novo_Detalhe::storeHeaderFirst() {
     Altera();
 }
 
-void TF_Requisicao_Material_Novo_Detalhe::showOrderPanels(bool frotas, bool manutencao, bool producao,
-                                                          bool documento) {
-    PnlOrdemServicoFrotas->setVisible(frotas);
-    PnlOrdemServicoManutencaoIndustrial->setVisible(manutencao);
-    pnlOrdemProducao->setVisible(producao);
-    pnlDocumentoIntegracao->setVisible(documento);
+void TF_Requisicao_Material_Novo_Detalhe::showOrderPanels(const OrderPanels& panels) {
+    // A panel shown is also enabled: one that an earlier movement type disabled must take input again.
+    const auto show = [](QFrame* panel, bool on) {
+        panel->setVisible(on);
+        panel->setEnabled(on);
+    };
+    show(PnlOrdemServicoFrotas, panels.frotas);
+    show(PnlOrdemServicoManutencaoIndustrial, panels.manutencao);
+    show(pnlOrdemProducao, panels.producao);
+    show(pnlDocumentoIntegracao, panels.documento);
 }
 
 void TF_Requisicao_Material_Novo_Detalhe::applyAutomaticLock(bool automatic) {
@@ -455,8 +459,7 @@ void TF_Requisicao_Material_Novo_Detalhe::FormShow() {
     if (cab.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("A"))
         SpeedButton4->setVisible(permite);
 
-    const OrderPanels panels = orderPanelsOf(cab);
-    showOrderPanels(panels.frotas, panels.manutencao, panels.producao, panels.documento);
+    showOrderPanels(orderPanelsOf(cab));
 
     if (canTakeFocus(DBDateEdit1))
         DBDateEdit1->setFocus(Qt::OtherFocusReason);
@@ -477,7 +480,7 @@ void TF_Requisicao_Material_Novo_Detalhe::B_NovoClick() {
         if (sources_.novo)
             *sources_.novo = true;
     }
-    showOrderPanels(false, false, false, false);
+    showOrderPanels(OrderPanels{});
 }
 
 void TF_Requisicao_Material_Novo_Detalhe::B_GravaClick() {
@@ -640,14 +643,7 @@ void TF_Requisicao_Material_Novo_Detalhe::DBEdit6Exit() {
     if (isAutomatic())
         return;
     const MovementTypeResult result = aplicaTipoMovimentacao(header());
-    const auto showPanel = [](QFrame* panel, bool on) {
-        panel->setVisible(on);
-        panel->setEnabled(on);
-    };
-    showPanel(PnlOrdemServicoFrotas, result.panels.frotas);
-    showPanel(PnlOrdemServicoManutencaoIndustrial, result.panels.manutencao);
-    showPanel(pnlOrdemProducao, result.panels.producao);
-    showPanel(pnlDocumentoIntegracao, result.panels.documento);
+    showOrderPanels(result.panels);
     if (result.focus == OrderFocus::Frotas)
         DBEdit1->setFocus();
     else if (result.focus == OrderFocus::Manutencao)

@@ -9,6 +9,7 @@
 // openItemWindow, openStockInquiry and printRequisition, which do nothing until the module sets
 // them.
 
+#include "HeaderExitChecks.h"
 #include "RequisitionSources.h"
 #include "framework/TF_DetailGrid2.h"
 #include "platform/db/UpdateSql.h"
@@ -154,8 +155,8 @@ private:
     bool hasCurrentItem();
     /// Stores the header when it is being inserted or edited, and puts it back into edit.
     void storeHeaderFirst();
-    /// Shows or hides the four order panels.
-    void showOrderPanels(bool frotas, bool manutencao, bool producao, bool documento);
+    /// Shows and enables the order panels asked for, hides and disables the others.
+    void showOrderPanels(const OrderPanels& panels);
     /// Read-only for an automatic requisition (exit, change, new and print stay), editable otherwise.
     void applyAutomaticLock(bool automatic);
 

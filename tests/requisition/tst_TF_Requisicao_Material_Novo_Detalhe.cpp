@@ -294,6 +294,22 @@ private slots:
         });
     }
 
+    // A panel that leaving the movement type hid and disabled takes input again when the next
+    // requisition shows it.
+    void aPanelShownAgainTakesInput() {
+        start();
+        exec("UPDATE TORVA_MAT__REQUISICAO SET CODIGO_TIPO_MOVIMENTACAO = 2 WHERE NUMERO_REQUISICAO = 1");
+        Q_Requisicao->reopen();
+        change(kManual, [&] {
+            typeAndLeave(window->DBEdit6, QString::number(fx::tmConsumo));
+            QVERIFY(!window->PnlOrdemServicoFrotas->isEnabled());
+        });
+        change(kManual, [&] {
+            QVERIFY(window->PnlOrdemServicoFrotas->isVisible());
+            QVERIFY(window->DBEdit1->isEnabled());
+        });
+    }
+
     void newRequisitionGetsTheUserAsWithdrawer() {
         start("MSOUZA");
         novo = true;
