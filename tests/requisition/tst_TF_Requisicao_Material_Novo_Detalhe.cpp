@@ -558,6 +558,27 @@ private slots:
                               "and Funcionario.codigo_funcionario = 1"}));
     }
 
+    // A header the rules refuse is not stored, and the item window does not open.
+    void adicionaRefusedHeaderOpensNoItemWindow() {
+        start();
+        Q_Requisicao->beforePost = [](db::Dataset&) {
+            ui::Messages::information("O campo solicitante deve ser preenchido!");
+            db::Abort();
+        };
+        int opened = 0;
+        window->openItemWindow = [&](bool) { ++opened; };
+        change(kManual, [&] {
+            type(window->DBEdit5, "NF 5");
+            window->SpeedButton2->click();
+            QVERIFY(window->isVisible());
+            QCOMPARE(Q_Requisicao->state(), db::Dataset::State::Edit);
+            QCOMPARE(headerText("DOCUMENTO"), QString("NF 5"));
+        });
+        QCOMPARE(opened, 0);
+        QCOMPARE(messages->texts().first(), QString("O campo solicitante deve ser preenchido!"));
+        QVERIFY(stored("SELECT DOCUMENTO FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 1").isNull());
+    }
+
     void modificaNeedsTheGroupPermission_data() {
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("opens");
