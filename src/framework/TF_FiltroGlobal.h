@@ -84,7 +84,11 @@ public:
     void B_adicionaClick();
     void B_RemoveClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateTexts();
     void buildCriterionPage(QWidget* page);
     void buildOrderingPage(QWidget* page);
     void appendTerm(const QString& term);

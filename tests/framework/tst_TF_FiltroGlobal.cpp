@@ -9,11 +9,13 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "support/HostFixture.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -291,6 +293,31 @@ private slots:
             QVERIFY(window->grab().save(dir + "/filter-builder.png"));
         });
         filtro->Filtro(table.get(), false);
+    }
+
+    // The host's language switches the builder's captions, hints and pages.
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts"); // caption, first page, a word button, a comparison hint
+        QTest::newRow("spanish") << int(i18n::LanguageDispatcher::Spanish)
+                                 << QStringList{"Filtro", "Criterio de selección", "Conteniendo", "Mayor"};
+        QTest::newRow("english") << int(i18n::LanguageDispatcher::English)
+                                 << QStringList{"Filter", "Selection criteria", "Containing", "Greater"};
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QCoreApplication::processEvents(); // the language change reaches every window
+        auto* pages = filtro->findChild<QTabWidget*>("PageControl1");
+        QCOMPARE((QStringList{filtro->windowTitle(), pages->tabText(0),
+                              filtro->findChild<ui::SpeedButton*>("SpeedButton11")->text(),
+                              filtro->findChild<ui::SpeedButton*>("SpeedButton16")->hint()}),
+                 texts);
+        dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCoreApplication::processEvents();
+        QCOMPARE(filtro->windowTitle(), QString("Filtro"));
     }
 
 private:
