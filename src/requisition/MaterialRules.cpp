@@ -109,13 +109,17 @@ void MaterialRules::DBEdit1Exit(db::Dataset& item) {
         return;
     const bool inserting = item.state() == db::Dataset::State::Insert;
     refuseBlocked(item);
-    if (inserting) {
+    // Leaving the edit again with the material already checked for this new item (a save runs the
+    // check of the focused edit) keeps the unit and commitment chosen since.
+    const bool checkedBefore = inserting && context_.adiciona &&
+                               itemField(item, "CODIGO_MATERIAL").asInteger() == context_.codigoMaterial;
+    if (inserting && !checkedBefore) {
         for (const char* column :
              {"CODIGO_UNIDADE_DIGITADA_RET", "CODIGO_EMPENHO", "Descrição Objeto Custo", "DESCRICAO_EMPENHO"})
             itemField(item, column).clear();
     }
     fillNameAndUnit(item);
-    if (inserting && itemField(item, "CODIGO_UNIDADE_DIGITADA_RET").isNull())
+    if (inserting && !checkedBefore && itemField(item, "CODIGO_UNIDADE_DIGITADA_RET").isNull())
         proposeTypedUnit(item);
     if (context_.adiciona) {
         const qint64 material = itemField(item, "CODIGO_MATERIAL").asInteger();

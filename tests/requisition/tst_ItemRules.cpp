@@ -184,6 +184,27 @@ private slots:
         QCOMPARE(f.item("ENDERECO_ALMOXARIFADO"), QString("RUA A - PRATELEIRA 01"));
     }
 
+    // A save runs the check of the focused material edit again: the same material keeps the unit and
+    // commitment chosen since; another material clears them again.
+    void materialCheckedAgainKeepsWhatWasChosenSince() {
+        ItemSourcesFixture f;
+        f.openRequisition(fx::matriz, 1);
+        Checks checks(f);
+        checks.context.adiciona = true;
+        f.insertItem();
+        f.setItem("CODIGO_MATERIAL", fx::parafuso);
+        checks.material.DBEdit1Exit(f.Q_Item_Requisicao);
+        f.setItem("CODIGO_UNIDADE_DIGITADA_RET", "CX");
+        f.setItem("CODIGO_EMPENHO", fx::empManutencao);
+        checks.material.DBEdit1Exit(f.Q_Item_Requisicao);
+        QCOMPARE(f.item("CODIGO_UNIDADE_DIGITADA_RET"), QString("CX"));
+        QCOMPARE(f.item("CODIGO_EMPENHO"), QString("3001"));
+        f.setItem("CODIGO_MATERIAL", fx::papel);
+        checks.material.DBEdit1Exit(f.Q_Item_Requisicao);
+        QCOMPARE(f.item("CODIGO_UNIDADE_DIGITADA_RET"), QString("PCT"));
+        QCOMPARE(f.item("CODIGO_EMPENHO"), QString());
+    }
+
     void materialCheckOfAChangedItemKeepsUnitAndCommitment() {
         ItemSourcesFixture f;
         f.openRequisition(fx::matriz, 1);
