@@ -459,10 +459,12 @@ private slots:
         start();
         i18n::LanguageDispatcher dispatcher;
         dispatcher.setActiveLanguage(i18n::LanguageDispatcher::English);
+        QCoreApplication::processEvents();
         QCOMPARE(window->windowTitle(), QString("Issue item"));
         QCOMPARE(text("Label2"), QString("Warehouse"));
         QCOMPARE(stock()->title(), QString("Stock position"));
         dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCoreApplication::processEvents();
         QCOMPARE(window->windowTitle(), QString("Item da Saída"));
     }
 };
