@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScriptedPresenter.h"
 #include "platform/ui/SpeedButton.h"
+#include "requisition/ItemSaveChecks.h"
 #include "requisition/StockPositionBox.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
 
@@ -53,6 +54,7 @@ class TestItemWindow : public QObject {
 
     std::unique_ptr<ItemSourcesFixture> f;
     std::unique_ptr<TF_Item_Requisicao_Novo> window;
+    std::unique_ptr<ItemSaveChecks> saveChecks;
     std::unique_ptr<ui::ScriptedPresenter> presenter;
     QStringList errors;
 
@@ -104,6 +106,8 @@ class TestItemWindow : public QObject {
     void start(int numero = 1) {
         f->openRequisition(fx::matriz, numero);
         window = std::make_unique<TF_Item_Requisicao_Novo>(f->sources);
+        saveChecks = std::make_unique<ItemSaveChecks>(f->sources, *window);
+        saveChecks->attach(f->Q_Item_Requisicao);
     }
 
 private slots:
@@ -116,6 +120,7 @@ private slots:
     }
     void cleanup() {
         ui::setErrorHandler({});
+        saveChecks.reset();
         window.reset();
         presenter.reset();
         f.reset();
@@ -208,6 +213,20 @@ private slots:
         QVERIFY(!window->isVisible());
         QCOMPARE(presenter->texts(), questions);
         QCOMPARE(errors, QStringList{});
+    }
+
+    // The lock rules set the enabled state and colour only: a cost-object edit made read-only by the
+    // account check stays read-only, in the window colour, with its button enabled.
+    void lockRulesLeaveTheReadOnlyStateAlone() {
+        start();
+        edit("DBEdit3")->setReadOnly(true);
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            QVERIFY(edit("DBEdit3")->isReadOnly());
+            QVERIFY(edit("DBEdit3")->isEnabled());
+            QCOMPARE(edit("DBEdit3")->palette().color(QPalette::Base), ui::unlockedColor());
+            QVERIFY(control("b_objeto_custo")->isEnabled());
+            key(w, Qt::Key_Escape);
+        });
     }
 
     // An attended automatic item locks the commitment and cost object too; the next manual item
