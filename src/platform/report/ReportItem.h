@@ -18,13 +18,13 @@ namespace report {
 enum class ItemKind {
     Label,     // text
     DataField, // a field of the current row, with an optional display mask
-    SysData,   // date and time of printing, or page number
+    SysData,   // date (and time) of printing, or page number
     Count,     // number of detail lines printed so far, with a display mask
     Line,      // horizontal line along the top of the item's rectangle
     Image,     // picture stretched into the rectangle
 };
 
-enum class SysDataKind { DateTime, PageNumber };
+enum class SysDataKind { DateTime, Date, PageNumber };
 
 struct ReportItem {
     QString name{};

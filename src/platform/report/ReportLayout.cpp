@@ -133,8 +133,14 @@ QString ReportLayout::textOf(const ReportItem& item) const {
         return field ? field->displayTextOf(field->value(), item.mask) : QString();
     }
     case ItemKind::SysData:
-        if (item.sysData == SysDataKind::PageNumber)
+        switch (item.sysData) {
+        case SysDataKind::PageNumber:
             return QString::number(page_->number);
+        case SysDataKind::Date:
+            return db::formatDateTime(QString::fromLatin1(db::shortDateFormat()), printTime_);
+        case SysDataKind::DateTime:
+            break;
+        }
         return db::formatDateTime(QString::fromLatin1(db::dateTimeFormat()), printTime_);
     case ItemKind::Count:
         return db::formatNumber(item.mask.isEmpty() ? QStringLiteral("0") : item.mask, detailCount_);
