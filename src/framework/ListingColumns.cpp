@@ -12,10 +12,10 @@
 using report::px;
 
 namespace {
-constexpr double columnGap = 10;       // report pixels between columns
-constexpr double landscapeShift = 328; // report pixels the footer's right-hand items move
+constexpr double kColumnGap = 10;       // report pixels between columns
+constexpr double kLandscapeShift = 328; // report pixels the footer's right-hand items move
 // Report pixels are converted to millimetres; a column that ends exactly at the band's edge fits.
-constexpr double tolerance = 1e-6;
+constexpr double kTolerance = 1e-6;
 
 const ui::DatasetModel* modelOf(const QAbstractItemView* view) {
     return view ? qobject_cast<const ui::DatasetModel*>(view->model()) : nullptr;
@@ -54,7 +54,7 @@ QList<ListingColumn> listingColumns(const QAbstractItemView* view) {
 bool placeListingColumn(PageFrameReport& report, report::Band& header, report::Band& detail,
                         const ListingColumn& column, Qt::Alignment labelAlignment,
                         Qt::Alignment fieldAlignment) {
-    const double left = header.rightmostEdge() + px(columnGap);
+    const double left = header.rightmostEdge() + px(kColumnGap);
     const QRectF headerRect(left, 0, px(column.width), header.height);
     QFont bold = header.font.value_or(report.font());
     bold.setBold(true);
@@ -70,12 +70,12 @@ bool placeListingColumn(PageFrameReport& report, report::Band& header, report::B
                                             .fieldName = column.fieldName,
                                             .mask = column.mask,
                                             .alignment = fieldAlignment});
-    const auto beyondBand = [&] { return field.rect.right() > report.bandWidth() + tolerance; };
+    const auto beyondBand = [&] { return field.rect.right() > report.bandWidth() + kTolerance; };
     if (beyondBand() && report.orientation() == QPageLayout::Portrait) {
         report.setOrientation(QPageLayout::Landscape);
         for (report::ReportItem* item :
              {report.QRLabel5, report.QRSysData1, report.QRLabel6, report.QRSysData2})
-            item->rect.translate(px(landscapeShift), 0);
+            item->rect.translate(px(kLandscapeShift), 0);
     }
     if (beyondBand()) {
         header.remove(&label);

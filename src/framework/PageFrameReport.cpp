@@ -12,15 +12,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcReport, "torva.report")
 
 // Marks on the logo image that the logo was loaded for this report.
-constexpr int logoLoaded = 1;
-constexpr double printablePortraitWidth = 718; // 190 mm
-constexpr double footerTextTop = 10;
-constexpr double textHeight = 17;
+constexpr int kLogoLoaded = 1;
+constexpr double kPrintablePortraitWidth = 718; // 190 mm
+constexpr double kFooterTextTop = 10;
+constexpr double kTextHeight = 17;
 
 report::ReportItem label(const QString& name, double left, double top, const QString& text) {
     return {.name = name,
             .kind = report::ItemKind::Label,
-            .rect = QRectF(px(left), px(top), 0, px(textHeight)),
+            .rect = QRectF(px(left), px(top), 0, px(kTextHeight)),
             .text = text,
             .autoSize = true};
 }
@@ -28,7 +28,7 @@ report::ReportItem label(const QString& name, double left, double top, const QSt
 report::ReportItem sysData(const QString& name, double left, report::SysDataKind kind) {
     return {.name = name,
             .kind = report::ItemKind::SysData,
-            .rect = QRectF(px(left), px(footerTextTop), 0, px(textHeight)),
+            .rect = QRectF(px(left), px(kFooterTextTop), 0, px(kTextHeight)),
             .sysData = kind,
             .autoSize = true};
 }
@@ -36,7 +36,7 @@ report::ReportItem sysData(const QString& name, double left, report::SysDataKind
 report::ReportItem line(const QString& name, double top) {
     return {.name = name,
             .kind = report::ItemKind::Line,
-            .rect = QRectF(0, px(top), px(printablePortraitWidth), 0)};
+            .rect = QRectF(0, px(top), px(kPrintablePortraitWidth), 0)};
 }
 } // namespace
 
@@ -61,10 +61,10 @@ PageFrameReport::PageFrameReport(const PageFrameMeasures& m, QObject* parent) : 
     report::Band& footer =
         addBand(report::BandKind::PageFooter, QStringLiteral("QRBand4"), px(m.footerHeight));
     footer.add(line(m.footerLine, 1));
-    footer.add(label(QStringLiteral("QRLabel4"), 2, footerTextTop, m.productLine));
-    footer.add(label(QStringLiteral("QRLabel5"), m.emissaoLeft, footerTextTop, tr("Emissão:")));
+    footer.add(label(QStringLiteral("QRLabel4"), 2, kFooterTextTop, m.productLine));
+    footer.add(label(QStringLiteral("QRLabel5"), m.emissaoLeft, kFooterTextTop, tr("Emissão:")));
     footer.add(sysData(QStringLiteral("QRSysData1"), m.printTimeLeft, report::SysDataKind::DateTime));
-    footer.add(label(QStringLiteral("QRLabel6"), m.paginaLeft, footerTextTop, tr("Página:")));
+    footer.add(label(QStringLiteral("QRLabel6"), m.paginaLeft, kFooterTextTop, tr("Página:")));
     report::ReportItem pageNumber =
         sysData(QStringLiteral("QRSysData2"), m.pageNumberLeft, report::SysDataKind::PageNumber);
     pageNumber.alignment = Qt::AlignRight;
@@ -85,9 +85,9 @@ PageFrameReport::PageFrameReport(const PageFrameMeasures& m, QObject* parent) : 
 
 void PageFrameReport::CarregaLogotipo() {
     report::ReportItem& image = *QRImage1;
-    if (!image.enabled || image.tag == logoLoaded)
+    if (!image.enabled || image.tag == kLogoLoaded)
         return;
-    image.tag = logoLoaded;
+    image.tag = kLogoLoaded;
     image.image = QImage();
     try {
         if (const std::optional<QImage> logo = bridge::LogotipoEmpresa())

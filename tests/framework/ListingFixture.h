@@ -1,13 +1,13 @@
 #pragma once
 // The fixture's companies in a data grid whose columns a test chooses, for the listing reports.
 
-#include "DBGrid.h"
-#include "DataSource.h"
 #include "support/HostFixture.h"
 
 #include "platform/db/Dataset.h"
 #include "platform/report/Band.h"
 #include "platform/report/Units.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSource.h"
 
 struct ListingFixture {
     struct Column {

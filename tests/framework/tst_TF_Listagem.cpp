@@ -1,5 +1,9 @@
 #include "ListingFixture.h"
+#include "ListingPrint.h"
 #include "TF_Listagem.h"
+
+#include "DemoData.h"
+#include "platform/report/ReportPainter.h"
 
 #include <QtTest>
 
@@ -101,6 +105,60 @@ private slots:
         TF_Listagem empty;
         empty.CriaRelatorio(&f.grid);
         QVERIFY(empty.layout().isEmpty());
+    }
+
+    // The requisition list's columns: the page turns to landscape at "Solicitante" and "Origem" does
+    // not fit even then. The first page is the picture of a listing when TORVA_SHOT_DIR is set.
+    void requisitionList() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("demo.sqlite");
+        hostdb::createDemoDatabase(path, 150);
+        {
+            QSqlDatabase db = hostdb::open(path, "listing", "JSILVA");
+            db::Session session;
+            session.adoptHandle(&db);
+            db::Dataset list;
+            list.setSql(
+                {"SELECT R.ANO_REQUISICAO, R.NUMERO_REQUISICAO, R.DOCUMENTO, R.DATA, R.OBSERVACOES,",
+                 "       R.FUNCIONARIO, R.CODIGO_TIPO_MOVIMENTACAO, T.DESCRICAO DESCRICAO_TIPO_MOVIMENTACAO,",
+                 "       DECODE(R.AUTOMATICO,1,'AUTOMÁTICO','MANUAL') ORIGEM",
+                 "  FROM TORVA_MAT.V_REQUISICAO R, TORVA_MAT.TIPO_MOVIMENTACAO T",
+                 " WHERE R.CODIGO_TIPO_MOVIMENTACAO = T.CODIGO_TIPO_MOVIMENTACAO(+) AND R.CODIGO_EMPRESA = 1",
+                 " ORDER BY R.ANO_REQUISICAO DESC, R.NUMERO_REQUISICAO DESC"});
+            list.open();
+            ui::DataSource source;
+            source.setDataSet(&list);
+            ui::DBGrid grid;
+            grid.setDataSource(&source);
+            const struct {
+                const char* field;
+                const char* title;
+                int width;
+            } columns[] = {{"ANO_REQUISICAO", "Ano", 48},
+                           {"NUMERO_REQUISICAO", "Requisição", 65},
+                           {"DOCUMENTO", "Documento", 80},
+                           {"DATA", "Data", 67},
+                           {"OBSERVACOES", "Observações", 278},
+                           {"FUNCIONARIO", "Solicitante", 140},
+                           {"CODIGO_TIPO_MOVIMENTACAO", "Movimentação", 84},
+                           {"DESCRICAO_TIPO_MOVIMENTACAO", "Descrição", 120},
+                           {"ORIGEM", "Origem", 79}};
+            for (const auto& column : columns)
+                grid.addColumn(column.field, column.title, column.width, Qt::AlignHCenter);
+
+            const std::unique_ptr<PageFrameReport> listing =
+                CriaListagem(&grid, nullptr, nullptr, "Saída de Materiais");
+            QCOMPARE(listing->orientation(), QPageLayout::Landscape);
+            const report::Document document = listing->layout();
+            const report::Page& page = document.pages.at(0);
+            QCOMPARE(page.find("QRLabel1")->text, QString("Listagem Saída de Materiais"));
+            QVERIFY(page.find("QRLabel_DESCRICAO_TIPO_MOVIMENTACAO"));
+            QVERIFY(!page.find("QRLabel_ORIGEM"));
+            QVERIFY(document.pages.size() > 1);
+            if (const QString shots = qEnvironmentVariable("TORVA_SHOT_DIR"); !shots.isEmpty())
+                report::ReportPainter::exportPdf(document, shots + "/listing.pdf");
+        }
+        QSqlDatabase::removeDatabase("listing");
     }
 };
 

@@ -12,7 +12,7 @@ namespace report {
 
 namespace {
 // Room added to a text that sizes itself, so that no device's rounding clips its last letter.
-constexpr double autoSizeSlack = 0.5;
+constexpr double kAutoSizeSlack = 0.5;
 
 // Puts the dataset back on the row it stood on, also when laying out fails.
 class RowKeeper {
@@ -193,7 +193,8 @@ void ReportLayout::place(Band& band, double height) {
                         .font = fontOf(band, item),
                         .alignment = item.alignment,
                         .wordWrap = item.wordWrap};
-        const double itemWidth = item.autoSize ? textWidth(text.font, text.text) + autoSizeSlack : at.width();
+        const double itemWidth =
+            item.autoSize ? textWidth(text.font, text.text) + kAutoSizeSlack : at.width();
         double x = at.left();
         if (item.alignToBandRight)
             x = left + width - itemWidth;

@@ -2,7 +2,6 @@
 
 #include "Units.h"
 
-#include <QCoreApplication>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -21,10 +20,6 @@ QPageLayout pageLayoutOf(const Page& page) {
 QRectF onDevice(const QRectF& rect, double dotsPerInch) {
     return QRectF(toDevice(rect.left(), dotsPerInch), toDevice(rect.top(), dotsPerInch),
                   toDevice(rect.width(), dotsPerInch), toDevice(rect.height(), dotsPerInch));
-}
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("report::ReportPainter", text);
 }
 } // namespace
 

@@ -3,12 +3,16 @@
 
 #include "ReportDocument.h"
 
+#include <QCoreApplication>
+
 class QPagedPaintDevice;
 class QPainter;
 
 namespace report {
 
 class ReportPainter {
+    Q_DECLARE_TR_FUNCTIONS(report::ReportPainter)
+
 public:
     /// Prints every page of a document on a paged device (printer or PDF writer), each page with
     /// its own size and orientation and no device margins.

@@ -6,15 +6,15 @@
 namespace report {
 
 namespace {
-constexpr double millimetresPerInch = 25.4;
-constexpr double reportPixelsPerInch = 96.0;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kReportPixelsPerInch = 96.0;
 // Text is measured at a fine resolution so that the measure does not depend on the screen.
-constexpr double measureDotsPerInch = 600.0;
+constexpr double kMeasureDotsPerInch = 600.0;
 
 const QImage& measureDevice() {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = int(measureDotsPerInch / millimetresPerInch * 1000.0 + 0.5);
+        const int dotsPerMetre = int(kMeasureDotsPerInch / kMillimetresPerInch * 1000.0 + 0.5);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         return image;
@@ -23,20 +23,20 @@ const QImage& measureDevice() {
 }
 
 double fromMeasure(double dots) {
-    return dots * millimetresPerInch / measureDotsPerInch;
+    return dots * kMillimetresPerInch / kMeasureDotsPerInch;
 }
 } // namespace
 
 double px(double pixels) {
-    return pixels * millimetresPerInch / reportPixelsPerInch;
+    return pixels * kMillimetresPerInch / kReportPixelsPerInch;
 }
 
 double pixelsOf(double millimetres) {
-    return millimetres * reportPixelsPerInch / millimetresPerInch;
+    return millimetres * kReportPixelsPerInch / kMillimetresPerInch;
 }
 
 double toDevice(double millimetres, double dotsPerInch) {
-    return millimetres * dotsPerInch / millimetresPerInch;
+    return millimetres * dotsPerInch / kMillimetresPerInch;
 }
 
 double textWidth(const QFont& font, const QString& text) {
@@ -46,7 +46,7 @@ double textWidth(const QFont& font, const QString& text) {
 
 double textHeight(const QFont& font, const QString& text, double width) {
     const QFontMetricsF metrics(font, &measureDevice());
-    const double dots = width * measureDotsPerInch / millimetresPerInch;
+    const double dots = width * kMeasureDotsPerInch / kMillimetresPerInch;
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, dots, 1e6), Qt::TextWordWrap, text);
     return fromMeasure(std::max(bounds.height(), metrics.height()));
 }
