@@ -49,39 +49,31 @@ Document ReportLayout::run() {
 
     const RowKeeper keeper(dataset);
     startPage();
-    int detailsOnPage = 0;
     for (int row = 0; row < rows; ++row) {
         dataset->moveTo(row);
-        for (const auto& band : report_.bands()) {
-            if (band->kind() != BandKind::Detail || !band->enabled)
-                continue;
-            if (band->beforePrint)
-                band->beforePrint(*band);
-            const double height = heightOf(*band);
-            if (detailsOnPage > 0 && y_ + height > footerTop()) {
-                finishPage();
-                startPage();
-                detailsOnPage = 0;
-            }
-            place(*band, height);
-        }
+        printFlowing(BandKind::Detail);
         ++detailCount_;
-        ++detailsOnPage;
     }
+    printFlowing(BandKind::Summary);
+    finishPage();
+    return document_;
+}
+
+void ReportLayout::printFlowing(BandKind kind) {
     for (const auto& band : report_.bands()) {
-        if (band->kind() != BandKind::Summary || !band->enabled)
+        if (band->kind() != kind || !band->enabled)
             continue;
         if (band->beforePrint)
             band->beforePrint(*band);
         const double height = heightOf(*band);
-        if (y_ + height > footerTop()) {
+        // A band taller than a whole page still prints, alone on its page.
+        if (flowOnPage_ > 0 && y_ + height > footerTop()) {
             finishPage();
             startPage();
         }
         place(*band, height);
+        ++flowOnPage_;
     }
-    finishPage();
-    return document_;
 }
 
 void ReportLayout::startPage() {
@@ -92,18 +84,19 @@ void ReportLayout::startPage() {
     document_.pages.push_back(std::move(page));
     page_ = &document_.pages.back();
     y_ = report_.margins().top();
-    printBands(int(BandKind::PageHeader));
-    printBands(int(BandKind::ColumnHeader));
+    flowOnPage_ = 0;
+    printBands(BandKind::PageHeader);
+    printBands(BandKind::ColumnHeader);
 }
 
 void ReportLayout::finishPage() {
     y_ = footerTop();
-    printBands(int(BandKind::PageFooter));
+    printBands(BandKind::PageFooter);
 }
 
-void ReportLayout::printBands(int kind) {
+void ReportLayout::printBands(BandKind kind) {
     for (const auto& band : report_.bands()) {
-        if (int(band->kind()) != kind || !band->enabled)
+        if (band->kind() != kind || !band->enabled)
             continue;
         if (band->beforePrint)
             band->beforePrint(*band);
