@@ -71,6 +71,8 @@ protected:
     bool FormKeyPress(QKeyEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
+    /// Retranslates the toolbar and menu when the language changes.
+    void changeEvent(QEvent* event) override;
 
     QPointer<db::Dataset> MainTable;
     QPointer<db::Dataset> MainTableFiltro;
@@ -101,6 +103,7 @@ protected:
     QAction* Permisses1;
 
 private:
+    void retranslateTexts();
     void readPermissions();
     /// Steps common to the interactive and the hidden filter.
     void runFilter(bool interactive, const QString& extraCondition);

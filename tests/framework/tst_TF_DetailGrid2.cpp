@@ -14,6 +14,7 @@
 #include "platform/db/StatementTrace.h"
 #include "platform/ui/Guard.h"
 #include "support/HostFixture.h"
+#include "support/TraceLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,28 +109,6 @@ public:
     int exitChecks = 0;
     int adiciona = 0;
 };
-
-// What the database saw: statements by their first line, transactions by name.
-QStringList seen(const db::StatementTrace::Recorder& trace) {
-    QStringList lines;
-    for (const db::TraceEntry& entry : trace.entries()) {
-        switch (entry.kind) {
-        case db::TraceEntry::Kind::StartTransaction:
-            lines << "START";
-            break;
-        case db::TraceEntry::Kind::Commit:
-            lines << "COMMIT";
-            break;
-        case db::TraceEntry::Kind::Rollback:
-            lines << "ROLLBACK";
-            break;
-        case db::TraceEntry::Kind::Statement:
-            lines << entry.text;
-            break;
-        }
-    }
-    return lines;
-}
 
 void type(QWidget* edit, const QString& text) {
     edit->setFocus();
@@ -285,7 +264,7 @@ private slots:
         window->NovoRegistro(*Q_Empresa);
 
         QVERIFY(!stillOpen);
-        QCOMPARE(seen(trace), QStringList({kPermissions, "START", kInsert, "COMMIT"}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions, "START", kInsert, "COMMIT"}));
         QCOMPARE(commits, (QList<QPair<bool, bool>>{{false, true}}));
         QCOMPARE(stored(40), QString("Fundicao Pinhais Ltda"));
         QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
@@ -303,7 +282,7 @@ private slots:
             window->B_Grava->click();
             QVERIFY(w->isVisible());
             QCOMPARE(errors.size(), 1);
-            QCOMPARE(seen(trace).mid(1), QStringList({"START", kInsert, "ROLLBACK"}));
+            QCOMPARE(traceLines(trace).mid(1), QStringList({"START", kInsert, "ROLLBACK"}));
             QCOMPARE(Q_Empresa->state(), db::Dataset::State::Edit);
             QCOMPARE(current("RAZAO_SOCIAL"), QString("Outra Empresa"));
             QCOMPARE(window->DBEdit2->text(), QString("Outra Empresa"));
@@ -316,7 +295,7 @@ private slots:
         });
         window->NovoRegistro(*Q_Empresa);
 
-        QCOMPARE(seen(trace), QStringList({"START", kInsert, "COMMIT"}));
+        QCOMPARE(traceLines(trace), QStringList({"START", kInsert, "COMMIT"}));
         QCOMPARE(stored(41), QString("Outra Empresa"));
         QCOMPARE(stored(1), QString("Metalúrgica Araucária Ltda"));
     }
@@ -338,7 +317,7 @@ private slots:
         window->AlteraRegistro(*Q_Empresa);
 
         QVERIFY(errors.isEmpty());
-        QCOMPARE(seen(trace), QStringList({kPermissions, "START", "ROLLBACK"}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions, "START", "ROLLBACK"}));
         QCOMPARE(stored(1, "CIDADE"), QString("São Paulo"));
     }
 
@@ -359,7 +338,7 @@ private slots:
         window->AlteraRegistro(*Q_Empresa);
 
         QVERIFY(errors.isEmpty());
-        QCOMPARE(seen(trace), QStringList({kPermissions}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions}));
         QCOMPARE(stored(1), QString("Metalúrgica Araucária Ltda"));
     }
 
@@ -444,8 +423,8 @@ private slots:
         window->NovoRegistro(*Q_Empresa);
 
         QCOMPARE(stored(50), QString("Primeira"));
-        QCOMPARE(seen(trace).count("COMMIT"), 1);
-        QCOMPARE(seen(trace).count("ROLLBACK"), 1);
+        QCOMPARE(traceLines(trace).count("COMMIT"), 1);
+        QCOMPARE(traceLines(trace).count("ROLLBACK"), 1);
         QCOMPARE(Q_Empresa->recordCount(), rows + 1); // the refused one was discarded on close
     }
 
@@ -474,7 +453,7 @@ private slots:
         QVERIFY(!shown);
         QCOMPARE(messages->texts(), QStringList({"Deseja excluir registro?"}));
         QCOMPARE(messages->last().buttons, ui::Buttons::YesNo);
-        QCOMPARE(seen(trace), sent);
+        QCOMPARE(traceLines(trace), sent);
         QCOMPARE(this->stored(3), stored);
         QCOMPARE(Q_Empresa->recordCount(), answer == ui::Button::Yes ? rows - 1 : rows);
         QCOMPARE(commits, answer == ui::Button::Yes ? QList<bool>{true} : QList<bool>{});
@@ -490,8 +469,8 @@ private slots:
         db::StatementTrace::Recorder trace;
         messages->answer(ui::Button::Yes);
         QVERIFY_THROWS_EXCEPTION(std::exception, window->ExcluiRegistro(*Q_Empresa));
-        QCOMPARE(seen(trace).first(), QString("START"));
-        QCOMPARE(seen(trace).last(), QString("ROLLBACK"));
+        QCOMPARE(traceLines(trace).first(), QString("START"));
+        QCOMPARE(traceLines(trace).last(), QString("ROLLBACK"));
         QCOMPARE(Q_Empresa->recordCount(), rows);
         QVERIFY(!Q_Empresa->updatesPending());
         QVERIFY(!host->session->inTransaction());

@@ -1,5 +1,5 @@
-#include "bridge/EntryPoints.h"
-#include "bridge/LibraryApplication.h"
+#include "module/EntryPoints.h"
+#include "module/LibraryApplication.h"
 #include "bridge/TDataModule_Library.h"
 #include "bridge/TF_Erro.h"
 #include "platform/ui/ModalRunner.h"

@@ -1,9 +1,9 @@
 #include "EntryPoints.h"
 
-#include "SharedRoutines.h"
-#include "TDataModule_Library.h"
-#include "TF_Erro.h"
 #include "LibraryApplication.h"
+#include "bridge/SharedRoutines.h"
+#include "bridge/TDataModule_Library.h"
+#include "bridge/TF_Erro.h"
 #include "TF_FiltroGlobalRunner.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
