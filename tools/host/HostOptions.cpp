@@ -64,6 +64,8 @@ QString HostOptions::usage() {
                "  --requisitions N     requisition headers of the demo database (default 300)\n"
                "  --print-requisition YEAR/NUMBER --pdf FILE\n"
                "                       print the requisition of the current company to a PDF file and exit\n"
+               "  --print-list --pdf FILE\n"
+               "                       print the listing of the requisition list to a PDF file and exit\n"
                "  --help               this text\n")
         .arg(defaultDatabasePath());
 }
@@ -91,6 +93,8 @@ std::optional<HostOptions> HostOptions::parse(const QStringList& args, QString* 
             ok = takeNumber(args, i, &o.requisitions, error);
         else if (a == QLatin1String("--print-requisition"))
             ok = takeRequisition(args, i, &o.printYear, &o.printNumber, error);
+        else if (a == QLatin1String("--print-list"))
+            o.printList = true;
         else if (a == QLatin1String("--pdf"))
             ok = takeValue(args, i, &o.pdfPath, error);
         else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
@@ -102,8 +106,8 @@ std::optional<HostOptions> HostOptions::parse(const QStringList& args, QString* 
         if (!ok)
             return std::nullopt;
     }
-    if ((o.printNumber != 0) != !o.pdfPath.isEmpty()) {
-        *error = QStringLiteral("--print-requisition and --pdf go together");
+    if ((o.printNumber != 0) + int(o.printList) != int(!o.pdfPath.isEmpty())) {
+        *error = QStringLiteral("--pdf goes with one of --print-requisition and --print-list");
         return std::nullopt;
     }
     return o;

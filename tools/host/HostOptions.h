@@ -16,6 +16,7 @@ struct HostOptions {
     int requisitions = 300;
     int printYear = 0; // with printNumber: print that requisition to pdfPath and exit
     int printNumber = 0;
+    bool printList = false; // print the requisition list's listing to pdfPath and exit
     QString pdfPath;
     bool help = false;
 

@@ -1,10 +1,13 @@
 #include "RequisitionPrint.h"
 
+#include "framework/ListingPrint.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Session.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/ui/DBGrid.h"
 #include "requisition/RequisitionRecords.h"
 #include "requisition/TF_Imprime_Requisicao_Manual.h"
+#include "requisition/TF_Requisicao_Material_Novo.h"
 
 #include <stdexcept>
 
@@ -49,4 +52,14 @@ void printRequisitionToPdf(QSqlDatabase& db, int company, int year, int number, 
         throw std::runtime_error(
             QStringLiteral("requisition %1 has no items; nothing printed").arg(key).toStdString());
     report::ReportPainter::exportPdf(printout.layout(), pdfPath);
+}
+
+void printRequisitionListToPdf(QSqlDatabase& db, const QString& pdfPath) {
+    db::Session session(QStringLiteral("Data_Base"));
+    session.adoptHandle(&db);
+    requisition::TF_Requisicao_Material_Novo window;
+    window.show(); // showing runs the search of the current company
+    const std::unique_ptr<PageFrameReport> listing = CriaListagem(
+        window.findChild<ui::DBGrid*>(QStringLiteral("DBGrid1")), nullptr, nullptr, window.windowTitle());
+    report::ReportPainter::exportPdf(listing->layout(), pdfPath);
 }

@@ -47,13 +47,13 @@ int run(const HostOptions& options) {
     {
         QSqlDatabase db = hostdb::open(path, QStringLiteral("torva-host"), options.user);
         hostdb::setCompany(db, options.company);
-        if (options.printNumber != 0) {
-            printRequisitionToPdf(db, options.company, options.printYear, options.printNumber,
-                                  options.pdfPath);
-            say(QStringLiteral("requisition %1/%2 printed to %3")
-                    .arg(options.printYear)
-                    .arg(options.printNumber)
-                    .arg(options.pdfPath));
+        if (!options.pdfPath.isEmpty()) {
+            if (options.printList)
+                printRequisitionListToPdf(db, options.pdfPath);
+            else
+                printRequisitionToPdf(db, options.company, options.printYear, options.printNumber,
+                                      options.pdfPath);
+            say(QStringLiteral("printed to %1").arg(options.pdfPath));
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("torva-host"));

@@ -56,6 +56,16 @@ private slots:
                  qPrintable(text));
     }
 
+    // The listing of the requisition list window's grid: too wide for portrait, it turns to landscape.
+    void printsTheRequisitionList() {
+        const QString file = dir.filePath("lista.pdf");
+        QCOMPARE(runHost({"--print-list", "--pdf", file}), 0);
+        QCOMPARE(pdf::pageSize(file), QSize(842, 595));
+        const QString text = pdf::text(file).simplified();
+        QVERIFY2(text.contains("Listagem Saída de Materiais"), qPrintable(text));
+        QVERIFY2(text.contains("Solicitante"), qPrintable(text));
+    }
+
     void unknownRequisitionPrintsNothing() {
         const QString file = dir.filePath("nada.pdf");
         QCOMPARE(runHost({"--print-requisition", "1990/1", "--pdf", file}), 1);
