@@ -4,6 +4,7 @@
 #include "requisition/ChangePermission.h"
 #include "requisition/ItemSaveChecks.h"
 #include "requisition/TF_Consulta_Estoque.h"
+#include "requisition/TF_Imprime_Requisicao_Manual.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
 #include "requisition/TF_Requisicao_Material_Novo_Detalhe.h"
 
@@ -37,6 +38,9 @@ TF_Requisicao_Material_Novo_Detalhe* createRequisitionWindow(const RequisitionSo
         }
         TF_Consulta_Estoque::Consulta(*material,
                                       items->fieldByName(QStringLiteral("Nome Material")).asString(), detail);
+    };
+    detail->printRequisition = [detail, items] {
+        TF_Imprime_Requisicao_Manual::B_PrintClick(*detail->sources().Q_Requisicao, *items, detail);
     };
     detail->permiteAlterarRequisicao = [] { return requisition::permiteAlterarRequisicao(); };
     return detail;

@@ -1,7 +1,7 @@
 #pragma once
 // The windows the requisition window opens, connected to it: the item window with the item save
-// checks on the item dataset, the stock inquiry of the current item's material and the change
-// permission of the connected user.
+// checks on the item dataset, the stock inquiry of the current item's material, the printout and
+// the change permission of the connected user.
 
 #include "requisition/RequisitionSources.h"
 
