@@ -106,16 +106,16 @@ public:
     }
 
     db::Dataset& dataset() override { return companies_; }
-    db::Dataset::State stateAfterFailure() const override {
+    QList<db::Dataset::State> statesAfterFailure() const override {
         switch (opening_) {
         case Opening::New:
-            return db::Dataset::State::Insert;
+            return {db::Dataset::State::Insert, db::Dataset::State::Edit};
         case Opening::Change:
-            return db::Dataset::State::Edit;
+            return {db::Dataset::State::Edit};
         case Opening::Delete:
             break;
         }
-        return db::Dataset::State::Browse;
+        return {db::Dataset::State::Browse};
     }
     QVariantMap userValues() const override { return values_; }
     QWidget* window() const override { return opening_ == Opening::Delete ? nullptr : window_.get(); }

@@ -31,8 +31,9 @@ public:
     virtual void save(ui::ScriptedPresenter& messages) = 0;
     /// The dataset the path changes.
     virtual db::Dataset& dataset() = 0;
-    /// State the dataset must be back in after a failed save: insert or edit, browse after a delete.
-    virtual db::Dataset::State stateAfterFailure() const = 0;
+    /// States the dataset may be back in after a failed save: insert or edit (a new record that
+    /// reached the update log is edited from there), browse after a delete.
+    virtual QList<db::Dataset::State> statesAfterFailure() const = 0;
     /// Field values the user typed (or the deleted row's), which a failed save must leave in place.
     virtual QVariantMap userValues() const = 0;
     /// The open window, nullptr for a path that shows none.
@@ -109,7 +110,7 @@ inline void checkSavePathFaults(const SavePathFactory& make) {
                      step + ": " + errors.texts.join('\n').toUtf8());
             QVERIFY2(!host.session->inTransaction(), step);
             QCOMPARE(savepath::contents(host, path->tables()), before);
-            QVERIFY2(path->dataset().state() == path->stateAfterFailure(), step);
+            QVERIFY2(path->statesAfterFailure().contains(path->dataset().state()), step);
             const QVariantMap values = path->userValues();
             for (auto it = values.begin(); it != values.end(); ++it)
                 QVERIFY2(path->dataset().fieldByName(it.key()).value() == it.value(),

@@ -38,7 +38,20 @@ const QRegularExpression& identifiedBy() {
     return re;
 }
 
-// The passwords a statement carries: the token after IDENTIFIED BY, comments allowed in between.
+// Passwords written as "IDENTIFIED BY <password>" in a text read as plain text (a comment, or a
+// statement that cannot be read as SQL, such as one with an unterminated quote).
+void passwordsByPattern(const QString& text, QStringList& found) {
+    auto it = identifiedBy().globalMatch(text);
+    while (it.hasNext()) {
+        const QString token = it.next().captured(2);
+        found << token;
+        if (token.startsWith(u'"'))
+            found << token.mid(1).chopped(token.endsWith(u'"') && token.size() > 1 ? 1 : 0);
+    }
+}
+
+// The passwords a statement carries: the token after IDENTIFIED BY, comments allowed in between,
+// and any written so inside a comment.
 QStringList passwordsIn(const QString& statement) {
     QStringList found;
     if (!statement.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
@@ -47,6 +60,8 @@ QStringList passwordsIn(const QString& statement) {
         const std::vector<dialect::SqlToken> tokens = dialect::tokenize(statement);
         int stage = 0; // 1: after IDENTIFIED, 2: after BY
         for (const dialect::SqlToken& token : tokens) {
+            if (token.kind == dialect::SqlToken::Kind::Comment)
+                passwordsByPattern(token.text, found);
             if (!token.isSignificant())
                 continue;
             if (stage == 2) {
@@ -64,13 +79,7 @@ QStringList passwordsIn(const QString& statement) {
             }
         }
     } catch (const std::exception&) {
-        auto it = identifiedBy().globalMatch(statement);
-        while (it.hasNext()) {
-            const QString token = it.next().captured(2);
-            found << token;
-            if (token.startsWith(u'"'))
-                found << token.mid(1).chopped(token.endsWith(u'"') && token.size() > 1 ? 1 : 0);
-        }
+        passwordsByPattern(statement, found);
     }
     return found;
 }
