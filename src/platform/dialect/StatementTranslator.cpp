@@ -156,9 +156,12 @@ bool castAsText(const SqlNodes& inside, SqlNodes& out) {
     if (typeName != "VARCHAR" && typeName != "VARCHAR2" && typeName != "CHAR" && typeName != "NVARCHAR2")
         return false;
     const int size = nextSignificant(inside, type);
+    // Only "AS type" or "AS type(n)": anything else after the type is left to the database.
+    if (size >= 0 && (!inside[size].group || nextSignificant(inside, size) >= 0))
+        return false;
     const SqlNodes expression = trimmed(SqlNodes(inside.begin(), inside.begin() + as));
     SqlNodes toChar{SqlNode::word("TO_CHAR"), SqlNode::parens(expression)};
-    if (size < 0 || !inside[size].group) {
+    if (size < 0) {
         out = toChar;
         return true;
     }
@@ -247,7 +250,7 @@ void rewriteDivision(SqlNodes& list) {
         if (node.group)
             rewriteDivision(node.children);
         else if (node.isOp("/"))
-            node.token.text = QStringLiteral("* 1.0 /");
+            node.token.text = QStringLiteral(" * 1.0 / "); // blanks keep "/" from meeting a "*" or "/" next to it
     }
 }
 
