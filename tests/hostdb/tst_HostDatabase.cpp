@@ -154,8 +154,8 @@ private slots:
                 ++rows;
             QCOMPARE(rows, 6);
             list.finish();
-            QSqlQuery check("SELECT NOME FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = " + first.toString(),
-                            reader);
+            QSqlQuery check(
+                "SELECT NOME FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = " + first.toString(), reader);
             QVERIFY(check.next());
             QCOMPARE(check.value(0).toString(), QString("Alterada"));
             reader.close();

@@ -8,10 +8,10 @@
 // A path is a small SavePath class; a test lists its paths as rows of a data function and calls
 // checkSavePathFaults() with the row's factory (see docs/ARCHITECTURE.md).
 
-#include "support/HostFixture.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedPresenter.h"
+#include "support/HostFixture.h"
 
 #include <QPointer>
 #include <QSqlQuery>
@@ -95,7 +95,8 @@ inline void checkSavePathFaults(const SavePathFactory& make) {
     }
     QVERIFY(statements > 0);
     for (long long failing = 1; failing <= statements; ++failing) {
-        const QByteArray step = "statement " + QByteArray::number(failing) + " of " + QByteArray::number(statements);
+        const QByteArray step =
+            "statement " + QByteArray::number(failing) + " of " + QByteArray::number(statements);
         HostFixture host;
         ui::ScriptedPresenter messages;
         savepath::ErrorLog errors;

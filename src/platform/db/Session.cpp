@@ -217,7 +217,8 @@ void Session::countStatement() {
     if (failingStatement_ == 0 || statementsSent_ != failingStatement_)
         return;
     failingStatement_ = 0;
-    throw DatabaseError(QStringLiteral("Injected fault: statement %1 of the session was not sent").arg(statementsSent_));
+    throw DatabaseError(
+        QStringLiteral("Injected fault: statement %1 of the session was not sent").arg(statementsSent_));
 }
 
 void Session::attachDataset(Dataset* dataset) {

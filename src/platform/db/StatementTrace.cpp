@@ -67,7 +67,8 @@ QStringList passwordsIn(const QString& statement) {
             if (stage == 2) {
                 QString secret = token.text;
                 if (token.kind == dialect::SqlToken::Kind::QuotedWord)
-                    secret = secret.mid(1, secret.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+                    secret =
+                        secret.mid(1, secret.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
                 found << secret;
                 if (secret != token.text)
                     found << token.text;
@@ -139,7 +140,8 @@ QString StatementTrace::maskSecretsOf(const QString& statement, const QString& t
         values << known.values;
     }
     // Longer secrets first, so that a secret inside another does not leave the rest of it behind.
-    std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(values.begin(), values.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return maskAll(text, values);
 }
 

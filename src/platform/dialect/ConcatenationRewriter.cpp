@@ -13,13 +13,13 @@ using Kind = SqlToken::Kind;
 // Words that end an expression: clause, logical and comparison keywords. Any other word is a name.
 const QSet<QString>& boundaryWords() {
     static const QSet<QString> words{
-        "SELECT", "FROM",   "WHERE",   "AND",       "OR",     "NOT",    "IS",        "IN",     "LIKE",
-        "BETWEEN", "AS",    "ON",      "JOIN",      "LEFT",   "RIGHT",  "INNER",     "OUTER",  "FULL",
-        "CROSS",  "NATURAL", "USING",  "WHEN",      "THEN",   "ELSE",   "DISTINCT",  "ALL",    "ANY",
-        "SOME",   "ASC",    "DESC",    "BY",        "GROUP",  "ORDER",  "HAVING",    "UNION",  "INTERSECT",
-        "EXCEPT", "MINUS",  "INTO",    "VALUES",    "SET",    "NULLS",  "ESCAPE",    "EXISTS", "PRIOR",
-        "RETURNING", "UPDATE", "DELETE", "INSERT",  "WITH",   "CONNECT", "START",    "FOR",    "LIMIT",
-        "OFFSET", "COLLATE", "GLOB",   "REGEXP",    "MATCH",  "BEGIN",  "DECLARE",   "END",    "CASE"};
+        "SELECT",    "FROM",    "WHERE",  "AND",    "OR",    "NOT",     "IS",       "IN",     "LIKE",
+        "BETWEEN",   "AS",      "ON",     "JOIN",   "LEFT",  "RIGHT",   "INNER",    "OUTER",  "FULL",
+        "CROSS",     "NATURAL", "USING",  "WHEN",   "THEN",  "ELSE",    "DISTINCT", "ALL",    "ANY",
+        "SOME",      "ASC",     "DESC",   "BY",     "GROUP", "ORDER",   "HAVING",   "UNION",  "INTERSECT",
+        "EXCEPT",    "MINUS",   "INTO",   "VALUES", "SET",   "NULLS",   "ESCAPE",   "EXISTS", "PRIOR",
+        "RETURNING", "UPDATE",  "DELETE", "INSERT", "WITH",  "CONNECT", "START",    "FOR",    "LIMIT",
+        "OFFSET",    "COLLATE", "GLOB",   "REGEXP", "MATCH", "BEGIN",   "DECLARE",  "END",    "CASE"};
     return words;
 }
 
@@ -129,8 +129,8 @@ void flush(Frame& frame) {
 void addOperand(Frame& frame, SqlNodes nodes) {
     const int last = lastSignificantPiece(frame.pieces);
     if (last >= 0 && frame.pieces[last].type == Piece::Type::Operand) {
-        const bool call = nodes.size() == 1 && nodes.front().group &&
-                          frame.pieces[last].nodes.back().isKind(Kind::Word);
+        const bool call =
+            nodes.size() == 1 && nodes.front().group && frame.pieces[last].nodes.back().isKind(Kind::Word);
         if (frame.chainOpen || call) {
             // A name chain goes on, or a function's arguments follow its name.
             for (size_t k = size_t(last) + 1; k < frame.pieces.size(); ++k)
@@ -183,8 +183,9 @@ void rewriteLevel(SqlNodes& list) {
             addOperand(frames.back(), std::move(caseExpression));
             continue;
         }
-        const bool boundary = (node.isKind(Kind::Word) && boundaryWords().contains(node.token.text.toUpper())) ||
-                              (node.isKind(Kind::Operator) && !isArithmetic(node));
+        const bool boundary =
+            (node.isKind(Kind::Word) && boundaryWords().contains(node.token.text.toUpper())) ||
+            (node.isKind(Kind::Operator) && !isArithmetic(node));
         if (boundary) {
             flush(frame);
             frame.chainOpen = false;

@@ -250,7 +250,8 @@ void rewriteDivision(SqlNodes& list) {
         if (node.group)
             rewriteDivision(node.children);
         else if (node.isOp("/"))
-            node.token.text = QStringLiteral(" * 1.0 / "); // blanks keep "/" from meeting a "*" or "/" next to it
+            node.token.text =
+                QStringLiteral(" * 1.0 / "); // blanks keep "/" from meeting a "*" or "/" next to it
     }
 }
 

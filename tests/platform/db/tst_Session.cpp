@@ -197,7 +197,8 @@ void tst_Session::textAfterTheStatementRunsNothing() {
 // A block runs as one statement: when a later part fails, the earlier ones are undone.
 void tst_Session::failingBlockChangesNothing() {
     SqliteFixture fx({"create table T (A integer)", "insert into T values (1), (2)"});
-    db::ScratchQuery q("Data_Base", {"begin delete from T where A = 1; insert into NAO_EXISTE values (1); end;"});
+    db::ScratchQuery q("Data_Base",
+                       {"begin delete from T where A = 1; insert into NAO_EXISTE values (1); end;"});
     QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.execSql());
     QCOMPARE(fx.scalar("select count(*) from T").toInt(), 2);
     q.setSql({"begin delete from T where A = 1; delete from T where A = 2; end;"});

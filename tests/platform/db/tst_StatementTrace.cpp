@@ -97,12 +97,18 @@ void tst_StatementTrace::removedObserverHearsNothing() {
 void tst_StatementTrace::passwordHiddenByCommentsAndQuotes_data() {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("secret");
-    QTest::newRow("comment glued after BY") << "SET ROLE R IDENTIFIED BY/*x*/Pw9secret" << "Pw9secret";
-    QTest::newRow("comment between the words") << "SET ROLE R IDENTIFIED /*x*/ BY Pw9secret" << "Pw9secret";
-    QTest::newRow("line comment after BY") << "SET ROLE R IDENTIFIED BY -- c\nPw9secret" << "Pw9secret";
-    QTest::newRow("doubled quote inside") << "SET ROLE R IDENTIFIED BY \"Pw9\"\"sec\"" << "Pw9\"sec";
-    QTest::newRow("inside a block") << "BEGIN SET ROLE R IDENTIFIED BY Pw9secret; END;" << "Pw9secret";
-    QTest::newRow("leading comment") << "/* c */ SET ROLE R IDENTIFIED BY Pw9secret X" << "Pw9secret";
+    QTest::newRow("comment glued after BY") << "SET ROLE R IDENTIFIED BY/*x*/Pw9secret"
+                                            << "Pw9secret";
+    QTest::newRow("comment between the words") << "SET ROLE R IDENTIFIED /*x*/ BY Pw9secret"
+                                               << "Pw9secret";
+    QTest::newRow("line comment after BY") << "SET ROLE R IDENTIFIED BY -- c\nPw9secret"
+                                           << "Pw9secret";
+    QTest::newRow("doubled quote inside") << "SET ROLE R IDENTIFIED BY \"Pw9\"\"sec\""
+                                          << "Pw9\"sec";
+    QTest::newRow("inside a block") << "BEGIN SET ROLE R IDENTIFIED BY Pw9secret; END;"
+                                    << "Pw9secret";
+    QTest::newRow("leading comment") << "/* c */ SET ROLE R IDENTIFIED BY Pw9secret X"
+                                     << "Pw9secret";
 }
 
 void tst_StatementTrace::passwordHiddenByCommentsAndQuotes() {

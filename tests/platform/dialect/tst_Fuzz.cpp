@@ -3,15 +3,15 @@
 // in time (TORVA_FUZZ_SECONDS, a few seconds by default; the sanitizer run gives it a minute). Any
 // crash, hang or sanitizer report fails the run, and so does a broken invariant of a translation:
 // a text literal whose content changed, a bind name lost, or a comment that was not in the input.
-#include "HostDatabase.h"
+#include "DatabaseError.h"
 #include "Fixture.h"
+#include "HostDatabase.h"
 #include "OracleDialect.h"
 #include "OracleFormat.h"
-#include "SqlScript.h"
-#include "SqlToken.h"
-#include "DatabaseError.h"
 #include "ScratchQuery.h"
 #include "Session.h"
+#include "SqlScript.h"
+#include "SqlToken.h"
 
 #include <sqlite3.h>
 
@@ -26,12 +26,51 @@ namespace {
 
 // Pieces that stress the translator's rules: nesting, quoting, comments, statement ends, blocks.
 const QStringList& dictionary() {
-    static const QStringList pieces{
-        "(",   ")",  "'",  "''",     "\"",        "--",          "/*",         "*/",          "||",
-        "(+)", ";",  "END", "BEGIN ", " END;",    "DECODE(",     "CASE WHEN ", " THEN ",      " ELSE ",
-        ":x",  ":Ação", ".", ",",     " AND ",    " OR ",        "TORVA_MAT.", ".NEXTVAL",   "'15/03/2024'",
-        "-",   "*",  "/",  "SYSDATE", "SET ROLE ", " IDENTIFIED BY ", "\n", "\t", QString(QChar(0)), "é",
-        "DELETE FROM TORVA_MAT.REQUISICAO", " FROM DUAL", "SELECT ", " WHERE ", "= ", "NULL", "1e999", "0x"};
+    static const QStringList pieces{"(",
+                                    ")",
+                                    "'",
+                                    "''",
+                                    "\"",
+                                    "--",
+                                    "/*",
+                                    "*/",
+                                    "||",
+                                    "(+)",
+                                    ";",
+                                    "END",
+                                    "BEGIN ",
+                                    " END;",
+                                    "DECODE(",
+                                    "CASE WHEN ",
+                                    " THEN ",
+                                    " ELSE ",
+                                    ":x",
+                                    ":Ação",
+                                    ".",
+                                    ",",
+                                    " AND ",
+                                    " OR ",
+                                    "TORVA_MAT.",
+                                    ".NEXTVAL",
+                                    "'15/03/2024'",
+                                    "-",
+                                    "*",
+                                    "/",
+                                    "SYSDATE",
+                                    "SET ROLE ",
+                                    " IDENTIFIED BY ",
+                                    "\n",
+                                    "\t",
+                                    QString(QChar(0)),
+                                    "é",
+                                    "DELETE FROM TORVA_MAT.REQUISICAO",
+                                    " FROM DUAL",
+                                    "SELECT ",
+                                    " WHERE ",
+                                    "= ",
+                                    "NULL",
+                                    "1e999",
+                                    "0x"};
     return pieces;
 }
 
@@ -103,7 +142,8 @@ QString brokenInvariant(const QString& input, const dialect::Translation& transl
         if (token.kind == Kind::String && !output.contains(token.text) &&
             dialect::format::nlsDateLiteralToIso(token.text).isEmpty())
             return "literal changed: " + token.text.left(80);
-        if (token.kind == Kind::Bind && !translation.parameters.contains(dialect::bindName(token.text.mid(1))))
+        if (token.kind == Kind::Bind &&
+            !translation.parameters.contains(dialect::bindName(token.text.mid(1))))
             return "bind lost: " + token.text;
     }
     return {};
@@ -158,7 +198,8 @@ private slots:
             db::Session session(QStringLiteral("Data_Base"));
             session.adoptHandle(&database);
             QElapsedTimer statementClock;
-            sqlite3_progress_handler(hostdb::handle(database), 10000, interruptSlowStatement, &statementClock);
+            sqlite3_progress_handler(hostdb::handle(database), 10000, interruptSlowStatement,
+                                     &statementClock);
             QElapsedTimer total;
             total.start();
             int inputs = 0;
@@ -166,12 +207,12 @@ private slots:
             const qint64 bound = qint64(fuzzSeconds()) * 1000;
             while (total.elapsed() < bound) {
                 const int choice = int(random.bounded(10));
-                const QString input = choice == 0 ? randomBytes(random)
-                                      : choice == 1
-                                          ? mutated(corpus[int(random.bounded(quint32(corpus.size())))] + "\n" +
-                                                        corpus[int(random.bounded(quint32(corpus.size())))],
-                                                    random)
-                                          : mutated(corpus[int(random.bounded(quint32(corpus.size())))], random);
+                const QString input =
+                    choice == 0   ? randomBytes(random)
+                    : choice == 1 ? mutated(corpus[int(random.bounded(quint32(corpus.size())))] + "\n" +
+                                                corpus[int(random.bounded(quint32(corpus.size())))],
+                                            random)
+                                  : mutated(corpus[int(random.bounded(quint32(corpus.size())))], random);
                 ++inputs;
                 QElapsedTimer clock;
                 clock.start();
@@ -188,10 +229,11 @@ private slots:
                 } catch (const std::exception&) {
                     // Refused: an error is the right answer to much of this input.
                 }
-                QVERIFY2(clock.elapsed() < 10000, qPrintable(QString("seed %1, input %2 hangs the translator: %3")
-                                                                 .arg(seed)
-                                                                 .arg(inputs)
-                                                                 .arg(input.left(400))));
+                QVERIFY2(clock.elapsed() < 10000,
+                         qPrintable(QString("seed %1, input %2 hangs the translator: %3")
+                                        .arg(seed)
+                                        .arg(inputs)
+                                        .arg(input.left(400))));
                 // Every fourth input also runs, inside a transaction that is rolled back.
                 if (inputs % 4 != 0)
                     continue;

@@ -296,8 +296,9 @@ private slots:
 
     // The first argument runs once, however many search values follow.
     void decodeEvaluatesItsExpressionOnce() {
-        QCOMPARE(run(db, "SELECT DECODE(TORVA_MAT.SQ_NUMERO.NEXTVAL, 40, 'a', 41, 'b', 42, 'c', 'd') FROM DUAL"),
-                 QStringList{"c"});
+        QCOMPARE(
+            run(db, "SELECT DECODE(TORVA_MAT.SQ_NUMERO.NEXTVAL, 40, 'a', 41, 'b', 42, 'c', 'd') FROM DUAL"),
+            QStringList{"c"});
         QCOMPARE(run(db, "SELECT TORVA_MAT.SQ_NUMERO.CURRVAL FROM DUAL"), QStringList{"42"});
         QCOMPARE(run(db, "SELECT DECODE(NVL(NULL, NULL), 1, 'um', NULL, 'nulo', 'outro') FROM DUAL"),
                  QStringList{"nulo"});
@@ -307,12 +308,12 @@ private slots:
     void quotedNamesStayNames_data() {
         QTest::addColumn<QString>("oracle");
         QTest::addColumn<QString>("error");
-        QTest::newRow("sequence name with a quote")
-            << "SELECT \"X')--\".NEXTVAL FROM DUAL" << "sequence does not exist: X')--";
-        QTest::newRow("routine name with a comment")
-            << "BEGIN TORVA.\"PKG--\".REGISTRA(1); END;" << "no such function: TORVA__PKG--__REGISTRA";
-        QTest::newRow("table name with a quote")
-            << "SELECT * FROM TORVA_MAT.\"REQ\"\" WHERE 1=1 --\"" << "no such table: TORVA_MAT__REQ\" WHERE 1=1 --";
+        QTest::newRow("sequence name with a quote") << "SELECT \"X')--\".NEXTVAL FROM DUAL"
+                                                    << "sequence does not exist: X')--";
+        QTest::newRow("routine name with a comment") << "BEGIN TORVA.\"PKG--\".REGISTRA(1); END;"
+                                                     << "no such function: TORVA__PKG--__REGISTRA";
+        QTest::newRow("table name with a quote") << "SELECT * FROM TORVA_MAT.\"REQ\"\" WHERE 1=1 --\""
+                                                 << "no such table: TORVA_MAT__REQ\" WHERE 1=1 --";
     }
 
     void quotedNamesStayNames() {
@@ -329,7 +330,8 @@ private slots:
 
     void bindNamesWithNonAsciiLetters() {
         const dialect::Translation& translation = translate("select :straße, :Ação from dual");
-        QCOMPARE(translation.parameters, (QStringList{dialect::bindName("straße"), dialect::bindName("Ação")}));
+        QCOMPARE(translation.parameters,
+                 (QStringList{dialect::bindName("straße"), dialect::bindName("Ação")}));
         QVERIFY(translation.statements[0].contains(":" + dialect::bindName("Ação")));
     }
 
@@ -338,24 +340,30 @@ private slots:
         QTest::addColumn<QString>("oracle");
         QTest::addColumn<QString>("error");
         QTest::newRow("5000 nested parentheses")
-            << "SELECT " + QString(5000, '(') + "1" + QString(5000, ')') + " FROM DUAL" << "nested too deeply";
-        QTest::newRow("20000 nested DECODEs")
-            << "SELECT " + QString("DECODE(").repeated(20000) + "1" + QString(",1,2,3)").repeated(20000) + " FROM DUAL"
+            << "SELECT " + QString(5000, '(') + "1" + QString(5000, ')') + " FROM DUAL"
             << "nested too deeply";
-        QTest::newRow("5000 nested CASEs") << "SELECT " + QString("CASE WHEN 1 = 1 THEN ").repeated(5000) + "1" +
-                                                  QString(" END").repeated(5000) + " FROM DUAL"
+        QTest::newRow("20000 nested DECODEs") << "SELECT " + QString("DECODE(").repeated(20000) + "1" +
+                                                     QString(",1,2,3)").repeated(20000) + " FROM DUAL"
+                                              << "nested too deeply";
+        QTest::newRow("5000 nested CASEs") << "SELECT " + QString("CASE WHEN 1 = 1 THEN ").repeated(5000) +
+                                                  "1" + QString(" END").repeated(5000) + " FROM DUAL"
                                            << "nested too deeply";
         QTest::newRow("outer join column after a bare dot")
-            << "SELECT * FROM TORVA_MAT.REQ a, TORVA_MAT.TIPO b WHERE .x(+) = a.y" << "without a table name";
+            << "SELECT * FROM TORVA_MAT.REQ a, TORVA_MAT.TIPO b WHERE .x(+) = a.y"
+            << "without a table name";
         QTest::newRow("NUL character") << QString("SELECT 1 FROM DUAL") + QChar(0) + "DELETE FROM TORVA__LOG"
                                        << "NUL";
-        QTest::newRow("statement after a statement")
-            << "SELECT 1 FROM DUAL; DELETE FROM TORVA_FRO.EQUIP" << "one SQL statement";
+        QTest::newRow("statement after a statement") << "SELECT 1 FROM DUAL; DELETE FROM TORVA_FRO.EQUIP"
+                                                     << "one SQL statement";
         QTest::newRow("statement after a block")
-            << "BEGIN TORVA.PKG.REGISTRA('x'); END; DELETE FROM TORVA_FRO.EQUIP" << "must end with END";
-        QTest::newRow("nested block") << "BEGIN BEGIN DELETE FROM TORVA_FRO.EQUIP; END; END;" << "Nested";
-        QTest::newRow("concat without a right operand") << "SELECT 'a' || FROM DUAL" << "right operand";
-        QTest::newRow("concat without a left operand") << "SELECT || 'a' FROM DUAL" << "left operand";
+            << "BEGIN TORVA.PKG.REGISTRA('x'); END; DELETE FROM TORVA_FRO.EQUIP"
+            << "must end with END";
+        QTest::newRow("nested block") << "BEGIN BEGIN DELETE FROM TORVA_FRO.EQUIP; END; END;"
+                                      << "Nested";
+        QTest::newRow("concat without a right operand") << "SELECT 'a' || FROM DUAL"
+                                                        << "right operand";
+        QTest::newRow("concat without a left operand") << "SELECT || 'a' FROM DUAL"
+                                                       << "left operand";
     }
 
     void refused() {
@@ -384,8 +392,8 @@ private slots:
     }
 
     void setRoleIsFoundByItsWords() {
-        for (const QString& text : {QString("/* x */ SET ROLE R IDENTIFIED BY pw"), QString("set\n--c\nrole r"),
-                                    QString("SET/**/ROLE R IDENTIFIED BY pw")}) {
+        for (const QString& text : {QString("/* x */ SET ROLE R IDENTIFIED BY pw"),
+                                    QString("set\n--c\nrole r"), QString("SET/**/ROLE R IDENTIFIED BY pw")}) {
             QVERIFY2(dialect::isSetRole(text), qPrintable(text));
             QCOMPARE(translate(text).statements, QStringList{"SELECT NULL WHERE 0"});
         }
