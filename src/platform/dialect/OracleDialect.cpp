@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -20,7 +21,7 @@ namespace {
 struct DateColumns {
     std::mutex mutex;
     QSet<QString> names;
-    int generation = 0; // grows with every new name: translations made before are stale
+    std::atomic<int> generation = 0; // grows with every new name: translations made before are stale
 };
 
 DateColumns& dateColumns() {
@@ -63,20 +64,16 @@ const Translation& translate(const QString& oracleSql) {
     static std::unordered_map<QString, CachedTranslation> cache;
     // Replaced translations stay alive: a caller may still hold one.
     static std::vector<std::unique_ptr<Translation>> retired;
+    const int generation = dateColumns().generation.load();
+    std::lock_guard<std::mutex> lock(mutex);
+    // A text found in the cache is no SET ROLE: those are never cached.
+    const auto found = cache.find(oracleSql);
+    if (found != cache.end() && found->second.generation == generation)
+        return *found->second.translation;
     if (isSetRole(oracleSql)) {
         static const Translation role = StatementTranslator::translate(QStringLiteral("SET ROLE NONE"));
         return role;
     }
-    int generation = 0;
-    {
-        DateColumns& columns = dateColumns();
-        std::lock_guard<std::mutex> lock(columns.mutex);
-        generation = columns.generation;
-    }
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto found = cache.find(oracleSql);
-    if (found != cache.end() && found->second.generation == generation)
-        return *found->second.translation;
     auto translation = std::make_unique<Translation>(StatementTranslator::translate(oracleSql));
     if (found != cache.end()) {
         retired.push_back(std::move(found->second.translation));
