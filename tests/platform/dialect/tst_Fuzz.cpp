@@ -1,5 +1,6 @@
-// Hostile input for the dialect and the statement runner: corpus statements mutated at random and
-// random bytes, translated and run on the stand-in database. Seeded (TORVA_FUZZ_SEED) and bounded
+// Hostile input for the dialect, the statement runner and the console's script reader: corpus
+// statements mutated at random and random bytes, read as a script, translated and run on the
+// stand-in database. Seeded (TORVA_FUZZ_SEED) and bounded
 // in time (TORVA_FUZZ_SECONDS, a few seconds by default; the sanitizer run gives it a minute). Any
 // crash, hang or sanitizer report fails the run, and so does a broken invariant of a translation:
 // a text literal whose content changed, a bind name lost, or a comment that was not in the input.
@@ -216,6 +217,10 @@ private slots:
                 ++inputs;
                 QElapsedTimer clock;
                 clock.start();
+                try {
+                    SqlScript::parse(input); // the console reads the same text as a script
+                } catch (const std::exception&) {
+                }
                 try {
                     const dialect::Translation translation = dialect::translate(input);
                     ++translated;
