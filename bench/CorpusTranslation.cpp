@@ -5,7 +5,6 @@
 #include "Timing.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,9 +18,6 @@ QStringList CorpusTranslation::readCorpus(const QString& folder) {
 }
 
 CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& statements, int cachedRounds) {
-    // A role password is translated afresh every time, so that it is kept nowhere.
-    static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
     Figures f;
     f.statements = int(statements.size());
     QStringList cacheable;
@@ -40,7 +36,8 @@ CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& stateme
         }
         f.coldMillis += seconds * 1e3;
         f.coldMaxMicros = std::max(f.coldMaxMicros, seconds * 1e6);
-        if (setRole.match(text).hasMatch())
+        // A role password is translated afresh every time, so that it is kept nowhere.
+        if (dialect::isSetRole(text))
             ++f.uncached;
         else
             cacheable << text;
@@ -59,4 +56,18 @@ CorpusTranslation::Figures CorpusTranslation::measure(const QStringList& stateme
     }
     f.cachedMicros = total / double(cacheable.size());
     return f;
+}
+
+double CorpusTranslation::longStatementMillis(int kilobytes) {
+    // Select-list entries with a schema name, two concatenations and a bind of their own each.
+    QStringList columns;
+    qsizetype length = 0;
+    for (int k = 0; length < qsizetype(kilobytes) * 1024; ++k) {
+        columns << QStringLiteral("TORVA_MAT.PKG.F%1 || :p%1 || 'x'").arg(k);
+        length += columns.last().size() + 2;
+    }
+    const QString text =
+        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM DUAL");
+    return Timing::once([&] { benchSink = benchSink + dialect::translate(text).statements.size(); }).cpu *
+           1e3;
 }

@@ -21,4 +21,7 @@ public:
     static QStringList readCorpus(const QString& folder);
     /// Must run before anything else in the process translates these texts.
     static Figures measure(const QStringList& statements, int cachedRounds);
+    /// First translation of one statement of about that many kilobytes full of schema names,
+    /// concatenations and distinct binds, in milliseconds (CPU time): grows in step with the length.
+    static double longStatementMillis(int kilobytes);
 };

@@ -213,6 +213,13 @@ int run(const BenchOptions& o) {
     print(QStringLiteral("  cached  %1 us per statement on average, slowest %2 us")
               .arg(t.cachedMicros, 0, 'f', 3)
               .arg(t.cachedMaxMicros, 0, 'f', 3));
+    const double shortMillis = CorpusTranslation::longStatementMillis(100);
+    const double longMillis = CorpusTranslation::longStatementMillis(1000);
+    print(QStringLiteral("  long statements  100 KB %1 ms, 1 MB %2 ms (%3 and %4 ms per 100 KB)")
+              .arg(shortMillis, 0, 'f', 1)
+              .arg(longMillis, 0, 'f', 1)
+              .arg(shortMillis, 0, 'f', 1)
+              .arg(longMillis / 10, 0, 'f', 1));
 
     const SqlScript::Statement statement = headerStatement();
     ensureDemoDatabase(o.dbPath, o.rows);

@@ -5,6 +5,7 @@
 #include "Schema.h"
 
 #include <OracleDialect.h>
+#include <SharedAccess.h>
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -64,8 +65,10 @@ QSqlDatabase open(const QString& path, const QString& connectionName, const QStr
         throw std::runtime_error(
             ("hostdb: cannot open " + path + ": " + db.lastError().text()).toStdString());
     sqlite3* h = handle(db);
+    dialect::configureSharedAccess(h);
     registerRoutines(h, user);
     createSchema(h);
+    dialect::registerDateColumns(h);
     return db;
 }
 

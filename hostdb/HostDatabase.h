@@ -10,7 +10,9 @@ struct sqlite3;
 namespace hostdb {
 
 /// Opens (creating when missing) a host database at path or ":memory:" as a Qt SQL connection named
-/// connectionName, creates the missing schema and registers the host routines with session user `user`.
+/// connectionName in write-ahead-log mode with a busy timeout (several connections, also of other
+/// processes, share the file), creates the missing schema and registers the host routines with
+/// session user `user`.
 /// Throws std::runtime_error when the database cannot be opened or prepared.
 QSqlDatabase open(const QString& path, const QString& connectionName, const QString& user);
 

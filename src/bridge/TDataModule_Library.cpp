@@ -2,6 +2,7 @@
 
 #include "ModuleSettings.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/db/StatementTrace.h"
 #include "platform/i18n/GridTextsFile.h"
 
 namespace bridge {
@@ -13,8 +14,7 @@ const QStringList kSetNlsParameters{QStringLiteral("BEGIN TORVA.SET_NLS_PARAMETE
 const QStringList kSetEmpresa{QStringLiteral("BEGIN TORVA.PKG_TORVA.SET_EMPRESA(:empresa); END;")};
 const QString kSetRole = QStringLiteral("SET ROLE TORVA_USER IDENTIFIED BY");
 
-void runSetEmpresa(double company)
-{
+void runSetEmpresa(double company) {
     db::ScratchQuery q(QStringLiteral("Data_Base"), kSetEmpresa);
     q.paramByName(QStringLiteral("empresa")).setAsFloat(company);
     q.execSql();
@@ -23,8 +23,7 @@ void runSetEmpresa(double company)
 
 TDataModule_Library::TDataModule_Library(QObject* parent)
     : QObject(parent), database1_(QStringLiteral("Data_Base")),
-      siLangDispatcher_Main_(new i18n::LanguageDispatcher(this))
-{
+      siLangDispatcher_Main_(new i18n::LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main_->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     database1_.setParams(designTimeParams());
@@ -33,10 +32,11 @@ TDataModule_Library::TDataModule_Library(QObject* parent)
     DataModuleCreate();
 }
 
-TDataModule_Library::~TDataModule_Library() { database1_.close(); }
+TDataModule_Library::~TDataModule_Library() {
+    database1_.close();
+}
 
-QStringList TDataModule_Library::designTimeParams()
-{
+QStringList TDataModule_Library::designTimeParams() {
     // Server, user and password are settings of the deployment, not of the code.
     const QString server = setting(QStringLiteral("ServerName"), "TORVA_SERVER_NAME");
     const QString user = setting(QStringLiteral("UserName"), "TORVA_USER_NAME");
@@ -75,10 +75,11 @@ void TDataModule_Library::DataModuleCreate()
     i18n::loadGridTextsFile(i18n::gridTextsFilePath());
 }
 
-void TDataModule_Library::Database1AfterConnect(db::Session& sender)
-{
+void TDataModule_Library::Database1AfterConnect(db::Session& sender) {
     {
-        db::ScratchQuery role(QStringLiteral("Data_Base"), {kSetRole + u' ' + rolePassword()});
+        const QString password = rolePassword();
+        db::StatementTrace::addSecret(password); // masked wherever it turns up from now on
+        db::ScratchQuery role(QStringLiteral("Data_Base"), {kSetRole + u' ' + password});
         role.execSql();
     }
     {
@@ -90,6 +91,8 @@ void TDataModule_Library::Database1AfterConnect(db::Session& sender)
     runSetEmpresa(ok ? company : 1);
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa) { runSetEmpresa(codigo_empresa); }
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+    runSetEmpresa(codigo_empresa);
+}
 
 } // namespace bridge

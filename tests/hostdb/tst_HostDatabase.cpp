@@ -119,6 +119,52 @@ private slots:
         QSqlDatabase::removeDatabase("reopen2");
     }
 
+    // Two clerks on one database file: a list still being read on one connection (its statement
+    // open, rows left to fetch) does not keep the other connection from saving and committing.
+    void readerDoesNotBlockWriter() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("shared.db");
+        {
+            QSqlDatabase reader = hostdb::open(path, "clerk1", "JSILVA");
+            hostdb::loadFixture(hostdb::handle(reader));
+            QSqlDatabase writer = hostdb::open(path, "clerk2", "MSOUZA");
+            for (QSqlDatabase* db : {&reader, &writer}) {
+                QSqlQuery mode("PRAGMA journal_mode", *db);
+                QVERIFY(mode.next());
+                QCOMPARE(mode.value(0).toString(), QString("wal"));
+                QSqlQuery timeout("PRAGMA busy_timeout", *db);
+                QVERIFY(timeout.next());
+                QVERIFY(timeout.value(0).toInt() >= 2000);
+            }
+            QSqlQuery list(reader);
+            list.setForwardOnly(true);
+            QVERIFY(list.exec("SELECT CODIGO_MATERIAL FROM TORVA_MAT__MATERIAL ORDER BY 1"));
+            QVERIFY(list.next());
+            const QVariant first = list.value(0);
+
+            QVERIFY(writer.transaction());
+            QSqlQuery save(writer);
+            QVERIFY2(save.exec("UPDATE TORVA_MAT__MATERIAL SET NOME = 'Alterada' WHERE CODIGO_MATERIAL = " +
+                               first.toString()),
+                     qPrintable(save.lastError().text()));
+            QVERIFY2(writer.commit(), qPrintable(writer.lastError().text()));
+
+            int rows = 1;
+            while (list.next())
+                ++rows;
+            QCOMPARE(rows, 6);
+            list.finish();
+            QSqlQuery check(
+                "SELECT NOME FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = " + first.toString(), reader);
+            QVERIFY(check.next());
+            QCOMPARE(check.value(0).toString(), QString("Alterada"));
+            reader.close();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase("clerk1");
+        QSqlDatabase::removeDatabase("clerk2");
+    }
+
     void controlsRefuseForeignConnection() {
         QSqlDatabase plain = QSqlDatabase::addDatabase("QSQLITE", "plain");
         plain.setDatabaseName(":memory:");

@@ -3,9 +3,16 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+// A parameter line that cannot be read: named by its line only, since the value may be a secret.
+[[noreturn]] void refuse(int line, const char* what) {
+    throw std::runtime_error("Line " + std::to_string(line) + ": " + what);
+}
 
 QVariant parseValue(const QString& text, int line) {
     const QString value = text.trimmed();
@@ -19,19 +26,27 @@ QVariant parseValue(const QString& text, int line) {
         if (!dateTime.isValid())
             dateTime = QDateTime(QDate::fromString(stamp, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
         if (!dateTime.isValid())
-            throw std::runtime_error("Line " + std::to_string(line) + ": invalid date " +
-                                     stamp.toStdString());
+            refuse(line, "invalid date");
         return dateTime;
     }
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression decimalNumber(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     bool ok = false;
-    const qlonglong integer = value.toLongLong(&ok);
-    if (ok)
+    if (wholeNumber.match(value).hasMatch()) {
+        const qlonglong integer = value.toLongLong(&ok);
+        if (!ok)
+            refuse(line, "number out of range");
         return integer;
-    const double real = value.toDouble(&ok);
-    if (ok)
+    }
+    // Digits only: "nan", "inf" and the like are no numbers of the database.
+    if (decimalNumber.match(value).hasMatch()) {
+        const double real = value.toDouble(&ok);
+        if (!ok || !std::isfinite(real))
+            refuse(line, "number out of range");
         return real;
-    throw std::runtime_error("Line " + std::to_string(line) + ": invalid parameter value " +
-                             value.toStdString());
+    }
+    refuse(line, "invalid parameter value");
 }
 
 } // namespace
@@ -39,6 +54,7 @@ QVariant parseValue(const QString& text, int line) {
 QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
     static const QRegularExpression nameLine(QStringLiteral("^\\s*--\\s*name:\\s*(\\S+)\\s*$"));
     static const QRegularExpression bindLine(QStringLiteral("^\\s*--\\s*:(\\w+)\\s*=(.*)$"));
+    static const QRegularExpression bindAttempt(QStringLiteral("^\\s*--\\s*:"));
     QList<Statement> statements;
     Statement current;
     QStringList lines;
@@ -69,6 +85,8 @@ QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
                 current.binds.append({m.captured(1), parseValue(m.captured(2), number)});
                 continue;
             }
+            if (bindAttempt.match(line).hasMatch())
+                refuse(number, "invalid parameter line");
             if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1String("--")))
                 continue; // comments between statements
             current.line = number;

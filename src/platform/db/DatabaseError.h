@@ -7,7 +7,8 @@
 
 namespace db {
 
-/// An error reported by the database (its own text, secrets masked) or by a dataset operation.
+/// An error reported by the database (its own text) or by a dataset operation; every known secret
+/// in the text is masked.
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QString& message, int nativeCode = 0);
@@ -17,6 +18,8 @@ public:
     int nativeCode() const { return nativeCode_; }
 
 private:
+    DatabaseError(const QString& masked, int nativeCode, int);
+
     QString message_;
     int nativeCode_;
 };

@@ -721,7 +721,9 @@ void Dataset::cancelUpdates() {
         cancel();
     if (log_.empty())
         return;
-    // Undo in reverse order so that deleted rows return to the places they left.
+    // Undo in reverse order so that deleted rows return to the places they left; the cursor returns
+    // to the first row deleted, as it was before the delete.
+    int restored = -1;
     for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
         const RowPtr& row = *it;
         switch (row->status) {
@@ -735,7 +737,8 @@ void Dataset::cancelUpdates() {
             break;
         case UpdateStatus::Deleted:
             row->values = row->original;
-            rows_.insert(rows_.begin() + std::min(row->deletedAt, int(rows_.size())), RowRef{0, row});
+            restored = std::min(row->deletedAt, int(rows_.size()));
+            rows_.insert(rows_.begin() + restored, RowRef{0, row});
             break;
         case UpdateStatus::Unmodified:
             break;
@@ -746,6 +749,8 @@ void Dataset::cancelUpdates() {
         calculate(row->values.data());
     }
     log_.clear();
+    if (restored >= 0)
+        current_ = restored;
     if (current_ >= int(rows_.size()))
         current_ = int(rows_.size()) - 1;
     if (current_ < 0 && !rows_.empty())

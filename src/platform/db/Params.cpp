@@ -1,10 +1,18 @@
 #include "Params.h"
 
 #include "DatabaseError.h"
+#include "OracleDialect.h"
+
+#include <QSet>
 
 namespace db {
 
 namespace {
+// One comparison for parameter names, the one translated statements are written with.
+bool sameName(const QString& a, const QString& b) {
+    return a == b || dialect::bindName(a) == dialect::bindName(b);
+}
+
 bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
 }
@@ -12,6 +20,7 @@ bool isNameChar(QChar c) {
 
 QStringList Params::parseNames(const QString& sql) {
     QStringList names;
+    QSet<QString> seen; // names by bindName, for a statement with thousands of parameters
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
@@ -45,11 +54,11 @@ QStringList Params::parseNames(const QString& sql) {
                 ++j;
             if (j > i + 1) {
                 const QString name = sql.mid(i + 1, j - i - 1);
-                bool seen = false;
-                for (const QString& s : names)
-                    seen = seen || s.compare(name, Qt::CaseInsensitive) == 0;
-                if (!seen)
+                const QString key = dialect::bindName(name);
+                if (!seen.contains(key)) {
+                    seen.insert(key);
                     names << name;
+                }
             }
             i = j;
         } else {
@@ -64,7 +73,7 @@ void Params::rebuild(const QStringList& names) {
     for (const QString& name : names) {
         std::unique_ptr<Param> p;
         for (auto& old : items_)
-            if (old && old->name().compare(name, Qt::CaseInsensitive) == 0)
+            if (old && sameName(old->name(), name))
                 p = std::move(old);
         if (!p)
             p = std::make_unique<Param>(name);
@@ -75,7 +84,7 @@ void Params::rebuild(const QStringList& names) {
 
 Param* Params::find(const QString& name) {
     for (auto& p : items_)
-        if (p->name().compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(p->name(), name))
             return p.get();
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "LocalTimeZone.h"
 #include "OracleDialect.h"
+#include "SharedAccess.h"
 #include "StatementTrace.h"
 
 #include <sqlite3.h>
@@ -88,6 +89,7 @@ void Session::setParams(const QStringList& lines) {
     if (connected_)
         throw DatabaseError(QStringLiteral("Cannot perform this operation on an open database"));
     params_ = lines;
+    StatementTrace::addSecret(paramValue(QStringLiteral("PASSWORD")));
 }
 
 QString Session::paramValue(const QString& name) const {
@@ -127,6 +129,14 @@ void Session::open() {
         }
         useConnection(db);
     }
+    if (sqlite_) {
+        try {
+            dialect::configureSharedAccess(sqlite_);
+        } catch (const std::exception& error) {
+            close();
+            throw DatabaseError(QString::fromUtf8(error.what()));
+        }
+    }
     // A failing step leaves the connection and the steps already run in effect.
     if (afterConnect)
         afterConnect(*this);
@@ -162,6 +172,7 @@ void Session::startTransaction() {
         throw DatabaseError(QStringLiteral("A transaction is already active"));
     open();
     traceTransaction(TraceEntry::Kind::StartTransaction, "START TRANSACTION");
+    countStatement();
     if (sqlite_) {
         if (sqlite3_exec(sqlite_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite_)), sqlite3_errcode(sqlite_));
@@ -184,6 +195,8 @@ void Session::endTransaction(bool commitIt) {
         throw DatabaseError(QStringLiteral("No transaction is active"));
     traceTransaction(commitIt ? TraceEntry::Kind::Commit : TraceEntry::Kind::Rollback,
                      commitIt ? "COMMIT" : "ROLLBACK");
+    if (commitIt)
+        countStatement();
     if (sqlite_) {
         if (sqlite3_exec(sqlite_, commitIt ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite_));
@@ -196,6 +209,19 @@ void Session::endTransaction(bool commitIt) {
         throw DatabaseError(db_.lastError().databaseText());
     }
     inTransaction_ = false;
+}
+
+void Session::failStatement(int n) {
+    failingStatement_ = n > 0 ? statementsSent_ + n : 0;
+}
+
+void Session::countStatement() {
+    ++statementsSent_;
+    if (failingStatement_ == 0 || statementsSent_ != failingStatement_)
+        return;
+    failingStatement_ = 0;
+    throw DatabaseError(
+        QStringLiteral("Injected fault: statement %1 of the session was not sent").arg(statementsSent_));
 }
 
 void Session::attachDataset(Dataset* dataset) {

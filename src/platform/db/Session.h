@@ -41,6 +41,15 @@ public:
     /// Value of the first line with that name (case ignored); empty when absent.
     QString paramValue(const QString& name) const;
 
+    /// Test seam: the nth statement sent from now on (1: the next one) fails with a DatabaseError
+    /// instead of running; 0 turns the fault off. The fault fires once. Starting and committing a
+    /// transaction count as statements; a rollback does not, since it is what recovers from a fault.
+    void failStatement(int n);
+    /// Statements sent so far (as failStatement counts them).
+    long long statementsSent() const { return statementsSent_; }
+    /// Counts a statement about to be sent; throws the injected fault when it is the one to fail.
+    void countStatement();
+
     /// Qt SQL driver of a connection the session opens itself ("QSQLITE" by default). Its database
     /// is the parameter "SERVER NAME", user "USER NAME", password "PASSWORD".
     QString driverName() const { return driverName_; }
@@ -50,7 +59,8 @@ public:
     std::function<void(Session&)> afterConnect;
 
     /// Connects from the parameter list unless already connected. With SQLite, a SERVER NAME that
-    /// is no existing file is reported (DatabaseError), never created.
+    /// is no existing file is reported (DatabaseError), never created; a connection of its own to a
+    /// SQLite file runs in write-ahead-log mode with a busy timeout.
     void open();
     /// Closes every open dataset of the session.
     void closeDatasets();
@@ -86,6 +96,8 @@ private:
     bool adopted_ = false;
     bool inTransaction_ = false;
     std::vector<Dataset*> datasets_;
+    long long statementsSent_ = 0;
+    long long failingStatement_ = 0;
 };
 
 } // namespace db

@@ -59,6 +59,63 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     throw DatabaseError(StatementTrace::maskSecretsOf(original, QString::fromUtf8(sqlite3_errmsg(db))), rc);
 }
 
+void execute(sqlite3* db, const QString& original, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, original, rc);
+}
+
+// Prepares one translated statement. Text that SQLite does not consume completely (a second
+// statement, a character it cannot read) is an error: it would otherwise run unseen or be dropped.
+sqlite3_stmt* prepare(sqlite3* db, const QString& original, const QByteArray& utf8) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail);
+    if (rc != SQLITE_OK)
+        fail(db, original, rc);
+    const char* end = utf8.constData() + utf8.size();
+    while (tail < end) {
+        sqlite3_stmt* extra = nullptr;
+        const char* next = nullptr;
+        const int more = sqlite3_prepare_v2(db, tail, int(end - tail), &extra, &next);
+        const bool consumed = more == SQLITE_OK && !extra && next > tail;
+        sqlite3_finalize(extra);
+        if (!consumed) {
+            sqlite3_finalize(stmt);
+            throw DatabaseError(StatementTrace::maskSecretsOf(
+                original, QStringLiteral("The statement text holds more than one statement or text the "
+                                         "database cannot read")));
+        }
+        tail = next;
+    }
+    return stmt;
+}
+
+void bindAll(sqlite3* db, const QString& original, sqlite3_stmt* stmt, const Params& params) {
+    for (int i = 1, n = sqlite3_bind_parameter_count(stmt); i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        const Param* param = name ? params.find(QString::fromUtf8(name + 1)) : nullptr;
+        const int rc = bindValue(stmt, i, param ? param->boundValue() : QVariant());
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(db, original, rc);
+        }
+    }
+}
+
+// Runs a prepared statement to its end; returns the rows it changed (0 when it changed nothing,
+// not the count of an earlier statement).
+int stepToEnd(sqlite3* db, const QString& original, sqlite3_stmt* stmt) {
+    const sqlite3_int64 before = sqlite3_total_changes64(db);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(db, original, rc);
+    return sqlite3_total_changes64(db) == before ? 0 : sqlite3_changes(db);
+}
+
 StatementRunner::Result runSqlite(Session& session, const QString& text, const Params& params,
                                   bool wantRows) {
     sqlite3* db = session.sqliteHandle();
@@ -68,42 +125,34 @@ StatementRunner::Result runSqlite(Session& session, const QString& text, const P
     } catch (const std::exception& e) {
         throw DatabaseError(StatementTrace::maskSecretsOf(text, QString::fromUtf8(e.what())));
     }
+    // The statements of a block run as one: when one fails, none of them has changed anything.
+    const bool block = statements.size() > 1;
+    if (block)
+        execute(db, text, "SAVEPOINT torva_block");
     StatementRunner::Result result;
-    for (qsizetype s = 0; s < statements.size(); ++s) {
-        const QByteArray utf8 = statements[s].toUtf8();
-        const char* tail = utf8.constData();
-        const char* end = tail + utf8.size();
-        while (tail < end) {
-            sqlite3_stmt* stmt = nullptr;
-            const char* next = nullptr;
-            int rc = sqlite3_prepare_v2(db, tail, int(end - tail), &stmt, &next);
-            if (rc != SQLITE_OK)
-                fail(db, text, rc);
-            tail = next;
+    try {
+        for (qsizetype s = 0; s < statements.size(); ++s) {
+            sqlite3_stmt* stmt = prepare(db, text, statements[s].toUtf8());
             if (!stmt) // blank or comment only
                 continue;
-            for (int i = 1, n = sqlite3_bind_parameter_count(stmt); i <= n; ++i) {
-                const char* name = sqlite3_bind_parameter_name(stmt, i);
-                const Param* param = name ? params.find(QString::fromUtf8(name + 1)) : nullptr;
-                rc = bindValue(stmt, i, param ? param->boundValue() : QVariant());
-                if (rc != SQLITE_OK) {
-                    sqlite3_finalize(stmt);
-                    fail(db, text, rc);
-                }
-            }
-            const bool last = s == statements.size() - 1 && tail >= end;
-            if (wantRows && last && sqlite3_column_count(stmt) > 0) {
+            bindAll(db, text, stmt, params);
+            if (wantRows && s == statements.size() - 1 && sqlite3_column_count(stmt) > 0) {
+                if (block)
+                    execute(db, text, "RELEASE torva_block");
                 result.cursor = std::make_unique<SqliteCursor>(stmt);
                 return result;
             }
-            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            }
-            sqlite3_finalize(stmt);
-            if (rc != SQLITE_DONE)
-                fail(db, text, rc);
-            result.rowsAffected += sqlite3_changes(db);
+            result.rowsAffected += stepToEnd(db, text, stmt);
         }
+    } catch (...) {
+        if (block) {
+            sqlite3_exec(db, "ROLLBACK TO torva_block", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "RELEASE torva_block", nullptr, nullptr, nullptr);
+        }
+        throw;
     }
+    if (block)
+        execute(db, text, "RELEASE torva_block");
     return result;
 }
 
@@ -129,7 +178,14 @@ StatementRunner::Result runQtSql(Session& session, const QString& text, const Pa
 StatementRunner::Result StatementRunner::run(Session& session, const QString& text, const Params& params,
                                              bool wantRows) {
     session.open();
+    for (int i = 0; i < params.count(); ++i)
+        if (params.at(i).name().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0 &&
+            !params.at(i).value().isNull())
+            StatementTrace::addSecret(params.at(i).value().toString());
     trace(text, params);
+    if (text.contains(QChar(0)))
+        throw DatabaseError(QStringLiteral("The statement text contains a NUL character"));
+    session.countStatement();
     if (session.isSqlite())
         return runSqlite(session, text, params, wantRows);
     return runQtSql(session, text, params, wantRows);

@@ -28,10 +28,14 @@ public:
     /// Masks and hands an entry to every observer.
     static void publish(TraceEntry entry);
 
-    /// Masks the role password ("IDENTIFIED BY <secret>") in a text.
+    /// Makes a secret (the role password, a PASSWORD parameter's value) known: from now on every
+    /// occurrence of it, in any letter case, is masked in every trace entry and error text.
+    static void addSecret(const QString& secret);
+    /// Masks every known secret and the password after "IDENTIFIED BY" in a text.
     static QString maskSecrets(const QString& text);
-    /// Masks the secrets of a statement text also where they reappear in another text
-    /// (a database error message that quotes the statement).
+    /// Masks the secrets of a statement text (the password after "IDENTIFIED BY", also with
+    /// comments between the words) and every known secret in another text (a database error message
+    /// that quotes the statement).
     static QString maskSecretsOf(const QString& statement, const QString& text);
     /// Parameter value as it may be shown: "********" for a parameter named PASSWORD.
     static QVariant maskedValue(const QString& name, const QVariant& value);

@@ -1,45 +1,114 @@
 #include "OracleDialect.h"
 
 #include "OracleFunctions.h"
+#include "SqlToken.h"
 #include "StatementTranslator.h"
 
+#include <sqlite3.h>
+
+#include <QSet>
+
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace dialect {
 
 namespace {
 
-// "SET ROLE ... IDENTIFIED BY <password>": answered without caching, so that no password is kept.
-bool isSetRole(const QString& sql) {
-    qsizetype k = 0;
-    while (k < sql.size() && sql[k].isSpace())
-        ++k;
-    if (sql.mid(k, 3).compare(QLatin1String("SET"), Qt::CaseInsensitive) != 0 || k + 3 >= sql.size() ||
-        !sql[k + 3].isSpace())
-        return false;
-    k += 3;
-    while (k < sql.size() && sql[k].isSpace())
-        ++k;
-    return sql.mid(k, 4).compare(QLatin1String("ROLE"), Qt::CaseInsensitive) == 0;
+struct DateColumns {
+    std::mutex mutex;
+    QSet<QString> names;
+    std::atomic<int> generation = 0; // grows with every new name: translations made before are stale
+};
+
+DateColumns& dateColumns() {
+    static DateColumns columns;
+    return columns;
 }
+
+struct CachedTranslation {
+    int generation;
+    std::unique_ptr<Translation> translation;
+};
 
 } // namespace
 
+bool isSetRole(const QString& sql) {
+    if (!sql.contains(QLatin1String("ROLE"), Qt::CaseInsensitive))
+        return false;
+    try {
+        int words = 0;
+        for (const SqlToken& token : tokenize(sql)) {
+            if (!token.isSignificant())
+                continue;
+            if (words++ == 0 ? !token.isWord("SET") : !token.isWord("ROLE"))
+                return false;
+            if (words == 2)
+                return true;
+        }
+    } catch (const std::exception&) {
+        // Not readable as SQL: translation reports it.
+    }
+    return false;
+}
+
+QString bindName(const QString& name) {
+    return name.toUpper();
+}
+
 const Translation& translate(const QString& oracleSql) {
     static std::mutex mutex;
-    static std::unordered_map<QString, std::unique_ptr<Translation>> cache;
+    static std::unordered_map<QString, CachedTranslation> cache;
+    // Replaced translations stay alive: a caller may still hold one.
+    static std::vector<std::unique_ptr<Translation>> retired;
+    const int generation = dateColumns().generation.load();
+    std::lock_guard<std::mutex> lock(mutex);
+    // A text found in the cache is no SET ROLE: those are never cached.
+    const auto found = cache.find(oracleSql);
+    if (found != cache.end() && found->second.generation == generation)
+        return *found->second.translation;
     if (isSetRole(oracleSql)) {
         static const Translation role = StatementTranslator::translate(QStringLiteral("SET ROLE NONE"));
         return role;
     }
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto found = cache.find(oracleSql);
-    if (found != cache.end())
-        return *found->second;
     auto translation = std::make_unique<Translation>(StatementTranslator::translate(oracleSql));
-    return *cache.emplace(oracleSql, std::move(translation)).first->second;
+    if (found != cache.end()) {
+        retired.push_back(std::move(found->second.translation));
+        found->second = {generation, std::move(translation)};
+        return *found->second.translation;
+    }
+    return *cache.emplace(oracleSql, CachedTranslation{generation, std::move(translation)})
+                .first->second.translation;
+}
+
+void registerDateColumns(sqlite3* db) {
+    static const char* const sql =
+        "SELECT DISTINCT UPPER(c.name) FROM sqlite_schema s, pragma_table_info(s.name) c "
+        "WHERE s.type IN ('table', 'view') AND UPPER(c.type) = 'DATE'";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return; // a connection without a readable schema has no date columns to add
+    QStringList found;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    DateColumns& columns = dateColumns();
+    std::lock_guard<std::mutex> lock(columns.mutex);
+    for (const QString& name : found) {
+        if (!columns.names.contains(name)) {
+            columns.names.insert(name);
+            ++columns.generation;
+        }
+    }
+}
+
+bool isDateColumn(const QString& name) {
+    DateColumns& columns = dateColumns();
+    std::lock_guard<std::mutex> lock(columns.mutex);
+    return columns.names.contains(name.toUpper());
 }
 
 QString objectName(const QString& schema, const QString& name) {
@@ -48,6 +117,7 @@ QString objectName(const QString& schema, const QString& name) {
 
 void registerBuiltins(sqlite3* db) {
     OracleFunctions::registerOn(db);
+    registerDateColumns(db);
 }
 
 } // namespace dialect

@@ -25,13 +25,18 @@
 //  - Outer joins "(+)" on either side, with a blank before it, against constants, several per table,
 //    chained (A -> B -> C), to subqueries, and inside correlated subqueries (where it is a plain
 //    condition): the FROM list keeps the inner tables and gets a LEFT JOIN per outer-joined table.
-//  - SYSDATE, USER; DECODE (any number of arguments, NULL matches NULL, lazily as CASE); NVL;
+//  - SYSDATE, USER; DECODE (any number of arguments, NULL matches NULL, lazily as CASE, its first
+//    argument evaluated once); NVL;
 //    TO_CHAR of numbers (masks 9 0 , G . D FM, '#' overflow) and of dates (YYYY YY MM MON MONTH DD
 //    HH24 HH MI SS); TO_DATE; TO_NUMBER; TRUNC of dates and numbers; SUBSTR, UPPER, LOWER with
 //    Oracle's text of numbers and dates; GREATEST, LEAST; || with NULL as empty text;
 //    CAST(x AS VARCHAR(n)) cut to n characters.
-//  - A literal 'DD/MM/YYYY' (optionally with time) compared with a value (=, <>, <, >, <=, >=,
-//    BETWEEN) becomes the stored ISO text, as the host's NLS date format makes Oracle read it.
+//  - A literal 'DD/MM/YYYY' (optionally with time) compared with or assigned to a date (=, <>, <, >,
+//    <=, >=, BETWEEN; a column declared DATE, SYSDATE, TO_DATE, TRUNC, ADD_MONTHS, LAST_DAY) becomes
+//    the stored ISO text, as the host's NLS date format makes Oracle read it; against text it stays.
+//  - One text is one statement or one block; text after it (after a ";" or the block's END) is
+//    refused. Nesting deeper than 200 parentheses and CASE expressions is refused. Names the
+//    translation writes (tables, routines, sequences) are quoted where they are not plain.
 //  - Bind names upper-cased, listed in order of first use (":1" included).
 //  - Division is exact: a / b -> a * 1.0 / b (SQLite would truncate integer division).
 //  - TO_DATE('01/06/2024', 'DD-MM-YYYY') reads the date whatever the separators, as Oracle does.
@@ -40,7 +45,8 @@
 // Not covered: Oracle's NULL placement in ORDER BY (nulls last ascending, first descending): nulls
 // keep SQLite's place, since a NULLS clause keeps SQLite from reading an index in order and a large
 // list would be sorted whole before its first screen; PL/SQL with declarations, variables or
-// control flow; ANSI joins mixed with "(+)"; "(+)" inside parenthesised OR groups; ROWNUM,
+// control flow; a bind compared with a 'DD/MM/YYYY' literal (its type is known only when it runs);
+// ANSI joins mixed with "(+)"; "(+)" inside parenthesised OR groups; ROWNUM,
 // CONNECT BY, date arithmetic (SYSDATE - 1);
 // implicit text/number conversion where neither side is a stored column (an expression or a
 // bind compared with a text compares as SQLite does: every number below every text); a whole
@@ -67,11 +73,25 @@ struct Translation {
 /// Throws std::runtime_error for a statement it cannot translate.
 const Translation& translate(const QString& oracleSql);
 
+/// "SET ROLE ..." (comments allowed before and between its words): such a statement is translated
+/// anew each time and never cached, so that its password is kept nowhere.
+bool isSetRole(const QString& oracleSql);
+
+/// A bind parameter's name as translated statements carry it (":qtdé" -> ":QTDÉ"). Parameter
+/// look-ups compare names through this one function.
+QString bindName(const QString& name);
+
+/// Records the columns declared DATE in the connection's tables and views: a 'DD/MM/YYYY' literal
+/// compared with or assigned to one of them is rewritten to the stored ISO text.
+void registerDateColumns(sqlite3* db);
+/// A column name (upper case) that some registered table declares DATE.
+bool isDateColumn(const QString& name);
+
 /// Name under which a schema object lives in SQLite: ("TORVA_MAT", "REQUISICAO") -> "TORVA_MAT__REQUISICAO".
 QString objectName(const QString& schema, const QString& name);
 
 /// Registers Oracle's built-in functions (NVL, DECODE, TO_CHAR, ...) and the sequence table on a
-/// connection. Idempotent.
+/// connection, and records its date columns. Idempotent.
 void registerBuiltins(sqlite3* db);
 
 } // namespace dialect

@@ -204,6 +204,16 @@ void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
     resultText(context, text);
 }
 
+// DECODE's key of a value: the value itself, NULL a value of its own, so that NULL matches NULL
+// in "CASE key(e) WHEN key(s) ...".
+void decodeKey(sqlite3_context* context, int, sqlite3_value** argv) {
+    static const char nullKey[] = "\x01ORA_DECODE_NULL\x01";
+    if (isNull(argv[0]))
+        sqlite3_result_blob(context, nullKey, int(sizeof nullKey - 1), SQLITE_STATIC);
+    else
+        sqlite3_result_value(context, argv[0]);
+}
+
 // Sequences: the stored LAST_NUMBER is the value NEXTVAL handed out last.
 void sequenceValue(sqlite3_context* context, sqlite3_value* nameValue, bool advance) {
     sqlite3* db = sqlite3_context_db_handle(context);
@@ -301,6 +311,7 @@ void OracleFunctions::registerOn(sqlite3* db) {
     define(db, "ORA_UPPER", 1, changeCase<true>);
     define(db, "ORA_LOWER", 1, changeCase<false>);
     define(db, "ORA_CONCAT", -1, concat);
+    define(db, "ORA_DECODE_KEY", 1, decodeKey);
     define(db, "ORA_NEXTVAL", 1, nextval, false);
     define(db, "ORA_CURRVAL", 1, currval, false);
     // The stand-in host brings its own clock and user; keep them.

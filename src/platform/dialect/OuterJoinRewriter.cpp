@@ -144,6 +144,9 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
             const int dot = previousSignificant(condition, column);
             if (dot >= 0 && condition[dot].isOp(".")) {
                 const int qualifier = previousSignificant(condition, dot);
+                if (qualifier < 0 || condition[qualifier].group)
+                    throw std::runtime_error("Outer join column without a table name: " +
+                                             render(condition).trimmed().toStdString());
                 targets.insert(nameOf(condition[qualifier]));
             } else if (items.size() == 1) {
                 targets.insert(items.front().alias);
@@ -151,7 +154,7 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
                 throw std::runtime_error("Outer join column without a table name: " +
                                          render(condition).trimmed().toStdString());
             }
-            condition.erase(condition.begin() + k);
+            condition[k] = SqlNode::space(); // keeps the tokens on either side apart
         }
         if (targets.isEmpty()) {
             remaining.push_back(std::move(condition));

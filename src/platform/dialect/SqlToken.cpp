@@ -22,6 +22,9 @@ bool isWordPart(QChar c) {
 std::vector<SqlToken> tokenize(const QString& sql) {
     using Kind = SqlToken::Kind;
     std::vector<SqlToken> tokens;
+    // The database reads a statement only up to a NUL; the rest would be dropped or misread.
+    if (sql.contains(QChar(0)))
+        throw std::runtime_error("SQL statement contains a NUL character");
     const qsizetype n = sql.size();
     qsizetype i = 0;
     auto push = [&](Kind kind, qsizetype from, qsizetype to) {

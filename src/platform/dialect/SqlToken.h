@@ -28,7 +28,8 @@ struct SqlToken {
 };
 
 /// Splits a statement into tokens; the concatenated texts give back the statement exactly.
-/// Throws std::runtime_error for an unterminated string, quoted identifier or comment.
+/// Throws std::runtime_error for an unterminated string, quoted identifier or comment, and for a
+/// NUL character.
 std::vector<SqlToken> tokenize(const QString& sql);
 
 } // namespace dialect

@@ -1,6 +1,7 @@
 #include "SqlTree.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace dialect {
 
@@ -21,18 +22,38 @@ bool SqlNode::isOuterJoinMarker() const {
 SqlNodes buildTree(const std::vector<SqlToken>& tokens) {
     std::vector<SqlNodes> stack(1);
     std::vector<SqlToken> openers;
+    // CASE expressions open at each parenthesis level; they nest as deeply as parentheses do.
+    std::vector<int> openCases(1, 0);
+    int depth = 0;
+    auto deeper = [&depth] {
+        if (++depth > maxNestingDepth)
+            throw std::runtime_error("SQL statement nested too deeply (more than " +
+                                     std::to_string(maxNestingDepth) +
+                                     " levels of parentheses and CASE expressions)");
+    };
     for (const SqlToken& token : tokens) {
         if (token.isOp("(")) {
+            deeper();
             openers.push_back(token);
             stack.emplace_back();
+            openCases.push_back(0);
         } else if (token.isOp(")")) {
             if (openers.empty())
                 throw std::runtime_error("Unbalanced parentheses in SQL statement: unexpected ')'");
             SqlNode node{openers.back(), true, std::move(stack.back())};
+            depth -= 1 + openCases.back();
             openers.pop_back();
             stack.pop_back();
+            openCases.pop_back();
             stack.back().push_back(std::move(node));
         } else {
+            if (token.isWord("CASE")) {
+                deeper();
+                ++openCases.back();
+            } else if (token.isWord("END") && openCases.back() > 0) {
+                --depth;
+                --openCases.back();
+            }
             stack.back().push_back({token, false, {}});
         }
     }
@@ -86,6 +107,10 @@ std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(co
             parts.back().push_back(node);
     }
     return parts;
+}
+
+void append(SqlNodes& out, const SqlNodes& nodes) {
+    out.insert(out.end(), nodes.begin(), nodes.end());
 }
 
 SqlNodes trimmed(const SqlNodes& nodes) {

@@ -31,7 +31,12 @@ struct SqlNode {
 
 using SqlNodes = std::vector<SqlNode>;
 
-/// Builds the tree; throws std::runtime_error on unbalanced parentheses.
+/// Deepest nesting of parentheses and CASE expressions a statement may have: every walk over the
+/// tree recurses into groups, so the limit bounds the stack they use.
+constexpr int maxNestingDepth = 200;
+
+/// Builds the tree; throws std::runtime_error on unbalanced parentheses and on nesting deeper than
+/// maxNestingDepth.
 SqlNodes buildTree(const std::vector<SqlToken>& tokens);
 QString render(const SqlNodes& nodes);
 void renderTo(const SqlNodes& nodes, QString& out);
@@ -43,6 +48,9 @@ int firstSignificant(const SqlNodes& nodes);
 
 /// Splits a node list at the nodes for which isSeparator is true; separators are dropped.
 std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(const SqlNode&)>& isSeparator);
+
+/// Appends nodes to a list.
+void append(SqlNodes& out, const SqlNodes& nodes);
 
 /// Removes leading and trailing blanks and comments.
 SqlNodes trimmed(const SqlNodes& nodes);

@@ -1,5 +1,6 @@
 #include "StatementTranslator.h"
 
+#include "ConcatenationRewriter.h"
 #include "OracleFormat.h"
 #include "OuterJoinRewriter.h"
 
@@ -36,15 +37,6 @@ const QSet<QString>& fromEnders() {
     return words;
 }
 
-// Words that can stand before "(" without being a function name.
-const QSet<QString>& nonFunctionWords() {
-    static const QSet<QString> words{"SELECT",   "WHERE", "AND",  "OR",      "NOT",    "IN",   "ON",
-                                     "WHEN",     "THEN",  "ELSE", "FROM",    "EXISTS", "AS",   "CASE",
-                                     "BY",       "LIKE",  "IS",   "BETWEEN", "VALUES", "INTO", "SET",
-                                     "DISTINCT", "ALL",   "ANY",  "UNION",   "RETURN", "JOIN"};
-    return words;
-}
-
 bool isComparison(const SqlNode& node) {
     static const char* const ops[] = {"=", "<>", "!=", "<", ">", "<=", ">="};
     for (const char* op : ops)
@@ -60,60 +52,92 @@ bool isName(const SqlNode& node) {
 QString bareName(const SqlNode& node) {
     QString text = node.token.text;
     if (node.isKind(Kind::QuotedWord))
-        return text.mid(1, text.size() - 2);
+        return text.mid(1, text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
     return text.toUpper();
 }
 
-// Replaces list[from..to] (inclusive) by the given nodes; returns the index of the last one.
-int replaceRange(SqlNodes& list, int from, int to, SqlNodes replacement) {
-    const int count = int(replacement.size());
-    list.erase(list.begin() + from, list.begin() + to + 1);
-    list.insert(list.begin() + from, std::make_move_iterator(replacement.begin()),
-                std::make_move_iterator(replacement.end()));
-    return from + count - 1;
+// "SET ROLE ...", found by its words, comments and blanks between them allowed.
+bool isSetRole(const SqlNodes& nodes) {
+    const int first = firstSignificant(nodes);
+    if (first < 0 || !nodes[first].isWord("SET"))
+        return false;
+    const int role = nextSignificant(nodes, first);
+    return role >= 0 && nodes[role].isWord("ROLE");
 }
 
-SqlNodes joinedArguments(const std::vector<SqlNodes>& arguments) {
-    SqlNodes out;
-    for (size_t k = 0; k < arguments.size(); ++k) {
-        if (k > 0) {
-            out.push_back(SqlNode::op(","));
-            out.push_back(SqlNode::space());
-        }
-        SqlNodes argument = trimmed(arguments[k]);
-        out.insert(out.end(), argument.begin(), argument.end());
-    }
-    return out;
+// A name as SQLite text: as it is when it is a plain identifier, otherwise in double quotes with
+// inner quotes doubled, so that no name can become code.
+QString sqlName(const QString& name) {
+    bool plain = !name.isEmpty() && !name[0].isDigit();
+    for (const QChar c : name)
+        plain = plain && (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                          (c >= u'0' && c <= u'9'));
+    if (plain)
+        return name;
+    QString inner = name;
+    inner.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
+
+// A text as an SQLite literal, inner quotes doubled.
+QString sqlText(const QString& text) {
+    QString inner = text;
+    inner.replace(u'\'', QStringLiteral("\'\'"));
+    return u'\'' + inner + u'\'';
 }
 
 std::vector<SqlNodes> arguments(const SqlNodes& inside) {
     return splitAt(inside, [](const SqlNode& n) { return n.isOp(","); });
 }
 
+// An expression without calls or subqueries: reading it twice costs little and changes nothing.
+bool isPlainOperand(const SqlNodes& expression) {
+    for (const SqlNode& node : expression)
+        if (node.group || (node.isSignificant() && node.token.text.contains(u'(')))
+            return false;
+    return true;
+}
+
 // DECODE(e, s1, r1, ..., d) -> CASE WHEN (e) IS (s1) THEN r1 ... ELSE d END: IS matches NULL with NULL,
-// as DECODE does, and only the chosen branch is evaluated.
+// as DECODE does, and only the chosen branch is evaluated. An e with calls (a sequence, a routine)
+// must run once: CASE ORA_DECODE_KEY(e) WHEN ORA_DECODE_KEY(s1) ... evaluates it once, the key
+// making NULL equal to NULL.
 SqlNodes decodeAsCase(const SqlNodes& inside) {
     const std::vector<SqlNodes> args = arguments(inside);
     if (args.size() < 3)
         throw std::runtime_error("DECODE needs at least three arguments");
-    SqlNodes out{SqlNode::word("CASE")};
     const SqlNodes expression = trimmed(args[0]);
+    const bool plain = isPlainOperand(expression);
+    // Keywords stand alone between blanks, so that later passes read them as keywords.
+    SqlNodes out{SqlNode::word("CASE")};
+    const auto keyword = [&out](const char* word) {
+        out.push_back(SqlNode::space());
+        out.push_back(SqlNode::word(QLatin1String(word)));
+        out.push_back(SqlNode::space());
+    };
+    if (!plain) {
+        keyword("ORA_DECODE_KEY");
+        out.push_back(SqlNode::parens(expression));
+    }
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2) {
-        out.push_back(SqlNode::word(" WHEN "));
-        out.push_back(SqlNode::parens(expression));
-        out.push_back(SqlNode::word(" IS "));
+        keyword("WHEN");
+        if (plain) {
+            out.push_back(SqlNode::parens(expression));
+            keyword("IS");
+        } else {
+            out.push_back(SqlNode::word("ORA_DECODE_KEY"));
+        }
         out.push_back(SqlNode::parens(trimmed(args[k])));
-        out.push_back(SqlNode::word(" THEN "));
-        const SqlNodes result = trimmed(args[k + 1]);
-        out.insert(out.end(), result.begin(), result.end());
+        keyword("THEN");
+        append(out, trimmed(args[k + 1]));
     }
     if (k < args.size()) {
-        out.push_back(SqlNode::word(" ELSE "));
-        const SqlNodes fallback = trimmed(args[k]);
-        out.insert(out.end(), fallback.begin(), fallback.end());
+        keyword("ELSE");
+        append(out, trimmed(args[k]));
     }
-    out.push_back(SqlNode::word(" END"));
+    out.push_back(SqlNode::space());
+    out.push_back(SqlNode::word("END"));
     return out;
 }
 
@@ -132,48 +156,24 @@ bool castAsText(const SqlNodes& inside, SqlNodes& out) {
     if (typeName != "VARCHAR" && typeName != "VARCHAR2" && typeName != "CHAR" && typeName != "NVARCHAR2")
         return false;
     const int size = nextSignificant(inside, type);
+    // Only "AS type" or "AS type(n)": anything else after the type is left to the database.
+    if (size >= 0 && (!inside[size].group || nextSignificant(inside, size) >= 0))
+        return false;
     const SqlNodes expression = trimmed(SqlNodes(inside.begin(), inside.begin() + as));
     SqlNodes toChar{SqlNode::word("TO_CHAR"), SqlNode::parens(expression)};
-    if (size < 0 || !inside[size].group) {
+    if (size < 0) {
         out = toChar;
         return true;
     }
     SqlNodes substrArgs = toChar;
-    substrArgs.push_back(SqlNode::word(", 1, "));
+    substrArgs.push_back(SqlNode::op(","));
+    substrArgs.push_back(SqlNode::word(" 1"));
+    substrArgs.push_back(SqlNode::op(","));
+    substrArgs.push_back(SqlNode::space());
     const SqlNodes length = trimmed(inside[size].children);
     substrArgs.insert(substrArgs.end(), length.begin(), length.end());
     out = {SqlNode::word("ORA_SUBSTR"), SqlNode::parens(substrArgs)};
     return true;
-}
-
-// A text literal such as '15/03/2024' that stands as a date in a comparison.
-bool isComparedLiteral(const SqlNodes& list, int i) {
-    const int previous = previousSignificant(list, i);
-    const int next = nextSignificant(list, i);
-    if (next >= 0 && isComparison(list[next]))
-        return true;
-    if (previous < 0)
-        return false;
-    if (isComparison(list[previous]) || list[previous].isWord("BETWEEN"))
-        return true;
-    if (list[previous].isWord("AND")) {
-        const int low = previousSignificant(list, previous);
-        const int between = low >= 0 ? previousSignificant(list, low) : -1;
-        return between >= 0 && list[between].isWord("BETWEEN");
-    }
-    return false;
-}
-
-int chainStart(const SqlNodes& list, int start) {
-    for (;;) {
-        const int dot = previousSignificant(list, start);
-        if (dot < 0 || !list[dot].isOp("."))
-            return start;
-        const int name = previousSignificant(list, dot);
-        if (name < 0 || !isName(list[name]))
-            return start;
-        start = name;
-    }
 }
 
 int chainEnd(const SqlNodes& list, int end) {
@@ -188,29 +188,59 @@ int chainEnd(const SqlNodes& list, int end) {
     }
 }
 
-// First node of the operand that ends at list[end] (a name chain, a call, a literal, a group).
-int operandStart(const SqlNodes& list, int end) {
-    if (list[end].group) {
-        const int function = previousSignificant(list, end);
-        if (function >= 0 && list[function].isKind(Kind::Word) &&
-            !nonFunctionWords().contains(list[function].token.text.toUpper()))
-            return chainStart(list, function);
-        return end;
-    }
-    if (isName(list[end]))
-        return chainStart(list, end);
-    return end;
+int lastSignificant(const SqlNodes& list) {
+    return previousSignificant(list, int(list.size()));
 }
 
-int operandEnd(const SqlNodes& list, int start) {
-    if (isName(list[start])) {
-        int end = chainEnd(list, start);
-        const int call = nextSignificant(list, end);
-        if (call >= 0 && list[call].group)
-            end = call;
-        return end;
+// Calls whose result is a date.
+bool isDateFunction(const SqlNode& node) {
+    return node.isWord("TO_DATE") || node.isWord("TRUNC") || node.isWord("ADD_MONTHS") ||
+           node.isWord("LAST_DAY") || node.isWord("ORA_SYSDATE");
+}
+
+// The operand that ends at list[end] is a date: a column declared DATE, SYSDATE, a date function.
+bool endsDateOperand(const SqlNodes& list, int end) {
+    if (end < 0)
+        return false;
+    const SqlNode& node = list[end];
+    if (node.group) {
+        const int function = previousSignificant(list, end);
+        return function >= 0 && isDateFunction(list[function]);
     }
-    return start;
+    if (node.isWord("ORA_SYSDATE()") || node.isWord("SYSDATE"))
+        return true;
+    return isName(node) && isDateColumn(bareName(node));
+}
+
+// The operand that starts at list[start] is a date.
+bool startsDateOperand(const SqlNodes& list, int start) {
+    if (start < 0)
+        return false;
+    if (isDateFunction(list[start])) {
+        const int call = nextSignificant(list, start);
+        return call >= 0 && list[call].group;
+    }
+    if (list[start].isWord("SYSDATE") || list[start].isWord("ORA_SYSDATE()"))
+        return true;
+    return isName(list[start]) && isDateColumn(bareName(list[chainEnd(list, start)]));
+}
+
+// A text literal such as '15/03/2024' compared with (or assigned to) a date: the text written so
+// far is `before`, the literal is list[i] and the text still to come follows it in list.
+bool comparedWithDate(const SqlNodes& before, const SqlNodes& list, int i) {
+    const int previous = lastSignificant(before);
+    if (previous >= 0) {
+        if (isComparison(before[previous]) || before[previous].isWord("BETWEEN"))
+            return endsDateOperand(before, previousSignificant(before, previous));
+        if (before[previous].isWord("AND")) {
+            const int low = previousSignificant(before, previous);
+            const int between = low >= 0 ? previousSignificant(before, low) : -1;
+            if (between >= 0 && before[between].isWord("BETWEEN"))
+                return endsDateOperand(before, previousSignificant(before, between));
+        }
+    }
+    const int next = nextSignificant(list, i);
+    return next >= 0 && isComparison(list[next]) && startsDateOperand(list, nextSignificant(list, next));
 }
 
 // a / b -> a * 1.0 / b: Oracle divides numbers exactly, SQLite truncates integer division. '*' and
@@ -220,7 +250,8 @@ void rewriteDivision(SqlNodes& list) {
         if (node.group)
             rewriteDivision(node.children);
         else if (node.isOp("/"))
-            node.token.text = QStringLiteral("* 1.0 /");
+            node.token.text =
+                QStringLiteral(" * 1.0 / "); // blanks keep "/" from meeting a "*" or "/" next to it
     }
 }
 
@@ -233,33 +264,33 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
     const int first = firstSignificant(nodes);
     if (first < 0)
         throw std::runtime_error("Empty SQL statement");
-    if (nodes[first].isWord("SET")) {
-        const int role = nextSignificant(nodes, first);
-        if (role >= 0 && nodes[role].isWord("ROLE")) {
-            // Roles do not exist on SQLite; the password must not survive translation.
-            result.statements << QStringLiteral("SELECT NULL WHERE 0");
-            return result;
-        }
+    if (isSetRole(nodes)) {
+        // Roles do not exist on SQLite; the password must not survive translation.
+        result.statements << QStringLiteral("SELECT NULL WHERE 0");
+        return result;
     }
     if (nodes[first].isWord("DECLARE"))
         throw std::runtime_error("PL/SQL blocks with declarations are not supported on SQLite");
+    // One text is one statement or one block: whatever follows its end would otherwise run unseen,
+    // or not at all.
+    int last = lastSignificant(nodes);
+    if (nodes[last].isOp(";"))
+        last = previousSignificant(nodes, last);
     if (nodes[first].isWord("BEGIN")) {
-        int end = -1;
-        for (int k = int(nodes.size()) - 1; k > first; --k) {
-            if (nodes[k].isWord("END")) {
-                end = k;
-                break;
-            }
-        }
-        if (end < 0)
-            throw std::runtime_error("PL/SQL block without END");
-        const SqlNodes body(nodes.begin() + first + 1, nodes.begin() + end);
+        if (last > first && !nodes[last].isWord("END") && previousSignificant(nodes, last) > first &&
+            nodes[previousSignificant(nodes, last)].isWord("END") && nodes[last].isKind(Kind::Word))
+            last = previousSignificant(nodes, last); // END followed by the block's name
+        if (last <= first || !nodes[last].isWord("END"))
+            throw std::runtime_error("A PL/SQL block must end with END; nothing may follow it");
+        const SqlNodes body(nodes.begin() + first + 1, nodes.begin() + last);
         for (const SqlNodes& part : splitAt(body, [](const SqlNode& n) { return n.isOp(";"); })) {
             SqlNodes statement = trimmed(part);
             if (statement.empty())
                 continue;
             if (statement[0].isWord("NULL") && statement.size() == 1)
                 continue;
+            if (statement[0].isWord("BEGIN") || statement[0].isWord("END") || statement[0].isWord("DECLARE"))
+                throw std::runtime_error("Nested PL/SQL blocks are not supported on SQLite");
             const bool isCall = statement[0].isKind(Kind::Word) && !statement[0].isWord("SELECT") &&
                                 !statement[0].isWord("INSERT") && !statement[0].isWord("UPDATE") &&
                                 !statement[0].isWord("DELETE");
@@ -267,10 +298,13 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
                                          : translator.translateStatement(statement));
         }
     } else {
-        // A trailing ";" is not part of an Oracle statement sent by a client.
-        int last = previousSignificant(nodes, int(nodes.size()));
-        if (last >= 0 && nodes[last].isOp(";"))
-            nodes.erase(nodes.begin() + last);
+        // A trailing ";" is not part of an Oracle statement sent by a client; any other ends it early.
+        for (int k = first; k <= last; ++k)
+            if (nodes[k].isOp(";"))
+                throw std::runtime_error("Only one SQL statement may be sent at a time: text follows ';'");
+        const int semicolon = nextSignificant(nodes, last);
+        if (semicolon >= 0)
+            nodes.erase(nodes.begin() + semicolon);
         result.statements << translator.translateStatement(std::move(nodes));
     }
     result.parameters = translator.parameters_;
@@ -297,9 +331,11 @@ QString StatementTranslator::translateCall(const SqlNodes& call) {
             throw std::runtime_error("Unsupported statement in PL/SQL block: " + render(call).toStdString());
         arguments = call[k].children;
         mapNames(arguments, false);
-        rewriteConcatenation(arguments);
+        ConcatenationRewriter::rewrite(arguments);
+        rewriteDivision(arguments);
     }
-    return QStringLiteral("SELECT ") + parts.join(QStringLiteral("__")) + u'(' + render(arguments) + u')';
+    return QStringLiteral("SELECT ") + sqlName(parts.join(QStringLiteral("__"))) + u'(' + render(arguments) +
+           u')';
 }
 
 QString StatementTranslator::translateStatement(SqlNodes nodes) {
@@ -307,58 +343,77 @@ QString StatementTranslator::translateStatement(SqlNodes nodes) {
     const bool dml = first >= 0 && (nodes[first].isWord("INSERT") || nodes[first].isWord("UPDATE") ||
                                     nodes[first].isWord("DELETE"));
     mapNames(nodes, dml);
-    rewriteConcatenation(nodes);
+    ConcatenationRewriter::rewrite(nodes);
     rewriteDivision(nodes);
     OuterJoinRewriter::rewrite(nodes);
     return render(nodes);
 }
 
 void StatementTranslator::addParameter(const QString& name) {
-    if (!parameters_.contains(name))
+    if (!parameterSet_.contains(name)) {
+        parameterSet_.insert(name);
         parameters_ << name;
+    }
 }
 
+// Builds the mapped list as it goes, so that a statement with many names is mapped in time linear
+// in its length: what was written so far is `out`, what is still to come follows in `list`.
 void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
+    SqlNodes out;
+    out.reserve(list.size());
     bool inFrom = false;
     for (int i = 0; i < int(list.size()); ++i) {
         SqlNode& node = list[i];
         if (node.group) {
             mapNames(node.children, false);
+            out.push_back(std::move(node));
             continue;
         }
         if (node.isKind(Kind::Bind)) {
-            node.token.text = node.token.text.toUpper();
+            node.token.text = bindName(node.token.text);
             addParameter(node.token.text.mid(1));
+            out.push_back(std::move(node));
             continue;
         }
         if (node.isKind(Kind::String)) {
             const QString iso = format::nlsDateLiteralToIso(node.token.text);
-            if (!iso.isEmpty() && isComparedLiteral(list, i))
+            if (!iso.isEmpty() && comparedWithDate(out, list, i))
                 node.token.text = iso;
+            out.push_back(std::move(node));
             continue;
         }
-        if (!node.isKind(Kind::Word))
+        if (!node.isKind(Kind::Word) && !node.isKind(Kind::QuotedWord)) {
+            out.push_back(std::move(node));
             continue;
-        const int previous = previousSignificant(list, i);
-        if (previous >= 0 && list[previous].isOp("."))
-            continue; // a column or member name
-        const QString upper = node.token.text.toUpper();
+        }
+        const int previous = lastSignificant(out);
+        if (!isName(node) || (previous >= 0 && out[previous].isOp("."))) {
+            out.push_back(std::move(node)); // a column or member name
+            continue;
+        }
+        const QString upper = node.isKind(Kind::Word) ? node.token.text.toUpper() : QString();
         const int next = nextSignificant(list, i);
         const bool callFollows = next >= 0 && list[next].group;
 
         if (upper == "FROM") {
             inFrom = true;
+            out.push_back(std::move(node));
             continue;
         }
         if (fromEnders().contains(upper)) {
             inFrom = false;
             if (upper == "MINUS")
                 node.token.text = QStringLiteral("EXCEPT");
+            out.push_back(std::move(node));
             continue;
         }
         if (upper == "DELETE") {
-            if (next < 0 || !list[next].isWord("FROM"))
-                list.insert(list.begin() + i + 1, {SqlNode::space(), SqlNode::word("FROM")});
+            out.push_back(std::move(node));
+            if (next < 0 || !list[next].isWord("FROM")) {
+                out.push_back(SqlNode::space());
+                out.push_back(SqlNode::word("FROM"));
+                inFrom = true;
+            }
             continue;
         }
 
@@ -373,37 +428,40 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
             if (member == "NEXTVAL" || member == "CURRVAL") {
                 parts.removeLast();
                 const QString function = member == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL";
-                i = replaceRange(list, i, last, {SqlNode::word(function + "('" + parts.join(u'.') + "')")});
+                out.push_back(SqlNode::word(function + u'(' + sqlText(parts.join(u'.')) + u')'));
+                i = last;
                 continue;
             }
-            if (!schemas().contains(parts.first()))
-                continue; // alias.column
+            if (!schemas().contains(parts.first())) {
+                out.push_back(std::move(node)); // alias.column
+                continue;
+            }
             if (parts.size() > 3)
                 throw std::runtime_error("Unsupported name: " + parts.join(u'.').toStdString());
             const int after = nextSignificant(list, last);
             const bool argumentsFollow = after >= 0 && list[after].group;
-            const QString mapped = parts.join(QStringLiteral("__"));
+            const QString mapped = sqlName(parts.join(QStringLiteral("__")));
+            i = last;
             if (parts.size() == 3) {
-                i = replaceRange(list, i, last, {SqlNode::word(argumentsFollow ? mapped : mapped + "()")});
+                out.push_back(SqlNode::word(argumentsFollow ? mapped : mapped + "()"));
                 continue;
             }
             const bool tableContext =
-                previous >= 0 && ((list[previous].isOp(",") && inFrom) || list[previous].isWord("FROM") ||
-                                  list[previous].isWord("JOIN") || list[previous].isWord("INTO") ||
-                                  list[previous].isWord("UPDATE") || list[previous].isWord("TABLE"));
+                previous >= 0 && ((out[previous].isOp(",") && inFrom) || out[previous].isWord("FROM") ||
+                                  out[previous].isWord("JOIN") || out[previous].isWord("INTO") ||
+                                  out[previous].isWord("UPDATE") || out[previous].isWord("TABLE"));
             if (!tableContext && !argumentsFollow) {
-                i = replaceRange(list, i, last, {SqlNode::word(mapped + "()")}); // function without arguments
+                out.push_back(SqlNode::word(mapped + "()")); // function without arguments
                 continue;
             }
-            SqlNodes replacement{SqlNode::word(mapped)};
+            out.push_back(SqlNode::word(mapped));
             const bool aliasFollows = after >= 0 && isName(list[after]) &&
                                       !clauseWords().contains(list[after].token.text.toUpper());
             if (tableContext && inFrom && !topLevelDml && !aliasFollows) {
                 // Oracle lets the statement refer to the table by its bare name.
-                replacement.push_back(SqlNode::space());
-                replacement.push_back(SqlNode::word(parts.last()));
+                out.push_back(SqlNode::space());
+                out.push_back(SqlNode::word(sqlName(parts.last())));
             }
-            i = replaceRange(list, i, last, std::move(replacement));
             continue;
         }
 
@@ -415,48 +473,25 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
             node.token.text = QStringLiteral("ORA_") + upper;
         } else if (callFollows && upper == "DECODE") {
             mapNames(list[next].children, false);
-            SqlNodes replacement = decodeAsCase(list[next].children);
-            i = replaceRange(list, i, next, {SqlNode::parens(std::move(replacement))});
+            out.push_back(SqlNode::parens(decodeAsCase(list[next].children)));
+            i = next;
+            continue;
         } else if (callFollows && upper == "CAST") {
             mapNames(list[next].children, false);
             SqlNodes replacement;
-            if (castAsText(list[next].children, replacement))
-                i = replaceRange(list, i, next, std::move(replacement));
-            else
-                i = next;
-        }
-    }
-}
-
-void StatementTranslator::rewriteConcatenation(SqlNodes& list) {
-    for (SqlNode& node : list)
-        if (node.group)
-            rewriteConcatenation(node.children);
-    // a || b || c -> ORA_CONCAT(a, b, c): Oracle reads NULL as empty text and writes numbers its own way.
-    for (int i = 0; i < int(list.size()); ++i) {
-        if (!list[i].isOp("||"))
+            if (castAsText(list[next].children, replacement)) {
+                append(out, replacement);
+            } else {
+                out.push_back(std::move(node));
+                append(out, SqlNodes(std::make_move_iterator(list.begin() + i + 1),
+                                     std::make_move_iterator(list.begin() + next + 1)));
+            }
+            i = next;
             continue;
-        const int leftEnd = previousSignificant(list, i);
-        if (leftEnd < 0)
-            throw std::runtime_error("'||' without a left operand");
-        const int start = operandStart(list, leftEnd);
-        std::vector<SqlNodes> operands{SqlNodes(list.begin() + start, list.begin() + leftEnd + 1)};
-        int pipe = i;
-        int end = leftEnd;
-        for (;;) {
-            const int rightStart = nextSignificant(list, pipe);
-            if (rightStart < 0)
-                throw std::runtime_error("'||' without a right operand");
-            end = operandEnd(list, rightStart);
-            operands.emplace_back(list.begin() + rightStart, list.begin() + end + 1);
-            const int following = nextSignificant(list, end);
-            if (following < 0 || !list[following].isOp("||"))
-                break;
-            pipe = following;
         }
-        i = replaceRange(list, start, end,
-                         {SqlNode::word("ORA_CONCAT"), SqlNode::parens(joinedArguments(operands))});
+        out.push_back(std::move(node));
     }
+    list = std::move(out);
 }
 
 } // namespace dialect

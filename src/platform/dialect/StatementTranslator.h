@@ -5,6 +5,8 @@
 #include "OracleDialect.h"
 #include "SqlTree.h"
 
+#include <QSet>
+
 namespace dialect {
 
 class StatementTranslator {
@@ -16,10 +18,10 @@ private:
     QString translateStatement(SqlNodes nodes);
     QString translateCall(const SqlNodes& call);
     void mapNames(SqlNodes& list, bool topLevelDml);
-    void rewriteConcatenation(SqlNodes& list);
     void addParameter(const QString& name);
 
     QStringList parameters_;
+    QSet<QString> parameterSet_; // parameters_ for look-up: a statement may hold thousands of binds
 };
 
 } // namespace dialect

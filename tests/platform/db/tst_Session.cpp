@@ -29,6 +29,13 @@ private slots:
     void adoptingDoesNotRunAfterConnect();
     void transactions();
     void closeDatasetsClosesOpenOnes();
+    void injectedFaultFailsTheNthStatement();
+    void statementThatChangesNothingCountsNoRows();
+    void textAfterTheStatementRunsNothing_data();
+    void textAfterTheStatementRunsNothing();
+    void failingBlockChangesNothing();
+    void bindNamesWithNonAsciiLetters();
+    void ownConnectionSharesTheFile();
 };
 
 void tst_Session::aliasIsFoundInAnyCase() {
@@ -179,6 +186,105 @@ void tst_Session::closeDatasetsClosesOpenOnes() {
     QVERIFY(fx.session->isConnected());
     a.open();
     QCOMPARE(a.fieldByName("x").asInteger(), 1);
+}
+
+// The test seam: the nth statement from now fails once, before it reaches the database.
+void tst_Session::injectedFaultFailsTheNthStatement() {
+    SqliteFixture fx({"create table T (A integer)"});
+    db::ScratchQuery insert("Data_Base", {"insert into T values (1)"});
+    fx.session->failStatement(2);
+    insert.execSql();
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, insert.execSql());
+    insert.execSql();
+    QCOMPARE(fx.scalar("select count(*) from T").toInt(), 2);
+    fx.session->failStatement(1);
+    fx.session->failStatement(0);
+    insert.execSql();
+    QCOMPARE(fx.scalar("select count(*) from T").toInt(), 3);
+    // A commit counts: the failed one leaves the transaction open for the caller's rollback.
+    fx.session->startTransaction();
+    insert.execSql();
+    fx.session->failStatement(1);
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, fx.session->commit());
+    QVERIFY(fx.session->inTransaction());
+    fx.session->rollback();
+    QCOMPARE(fx.scalar("select count(*) from T").toInt(), 3);
+}
+
+void tst_Session::statementThatChangesNothingCountsNoRows() {
+    SqliteFixture fx({"create table T (A integer)", "insert into T values (1), (2), (3)"});
+    db::ScratchQuery q("Data_Base", {"update T set A = A + 1"});
+    QCOMPARE(q.execSql(), 3);
+    q.setSql({"update T set A = 0 where A > 100"});
+    QCOMPARE(q.execSql(), 0);
+    q.setSql({"update T set A = A + 1"});
+    QCOMPARE(q.execSql(), 3);
+    q.setSql({"select 1 from dual"});
+    QCOMPARE(q.execSql(), 0);
+}
+
+// One text is one statement: what follows it is refused before anything runs.
+void tst_Session::textAfterTheStatementRunsNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("second statement") << "select 1 from dual; delete from T";
+    QTest::newRow("statement after a block") << "begin delete from T; end; delete from T";
+    QTest::newRow("NUL character") << QString("delete from T where A = 1") + QChar(0) + "; delete from T";
+}
+
+void tst_Session::textAfterTheStatementRunsNothing() {
+    QFETCH(QString, text);
+    SqliteFixture fx({"create table T (A integer)", "insert into T values (1), (2)"});
+    db::ScratchQuery q("Data_Base", {text});
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.execSql());
+    QCOMPARE(fx.scalar("select count(*) from T").toInt(), 2);
+}
+
+// A block runs as one statement: when a later part fails, the earlier ones are undone.
+void tst_Session::failingBlockChangesNothing() {
+    SqliteFixture fx({"create table T (A integer)", "insert into T values (1), (2)"});
+    db::ScratchQuery q("Data_Base",
+                       {"begin delete from T where A = 1; insert into NAO_EXISTE values (1); end;"});
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.execSql());
+    QCOMPARE(fx.scalar("select count(*) from T").toInt(), 2);
+    q.setSql({"begin delete from T where A = 1; delete from T where A = 2; end;"});
+    QCOMPARE(q.execSql(), 2);
+}
+
+void tst_Session::bindNamesWithNonAsciiLetters() {
+    SqliteFixture fx;
+    db::ScratchQuery q("Data_Base", {"select :straße || :Ação X from dual"});
+    q.paramByName("straße").setAsString("rua ");
+    q.paramByName("AÇÃO").setAsString("feita");
+    q.open();
+    QCOMPARE(q.fieldByName("X").asString(), QStringLiteral("rua feita"));
+}
+
+// A connection of its own runs in write-ahead-log mode: a list still being read on another
+// connection does not keep this one from saving.
+void tst_Session::ownConnectionSharesTheFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shared.db");
+    db::Session writer("Writer_Base");
+    writer.setParams({"SERVER NAME=" + path});
+    db::ScratchQuery create("Writer_Base", {"create table T (A integer)"});
+    create.execSql();
+    db::ScratchQuery fill("Writer_Base", {"with recursive n(v) as (select 1 union all select v + 1 from n "
+                                          "where v < 5000) insert into T select v from n"});
+    fill.execSql();
+    db::Session reader("Reader_Base");
+    reader.setParams({"SERVER NAME=" + path});
+    db::ScratchQuery list("Reader_Base", {"select A from T order by A"});
+    list.open(); // reads its first rows only; the rest is still to fetch
+    QCOMPARE(list.fieldByName("A").asInteger(), 1);
+    writer.startTransaction();
+    db::ScratchQuery save("Writer_Base", {"insert into T values (0)"});
+    save.execSql();
+    writer.commit();
+    db::ScratchQuery mode("Writer_Base", {"pragma journal_mode"});
+    mode.open();
+    QCOMPARE(mode.fields().front()->asString(), QStringLiteral("wal"));
+    list.last();
+    QCOMPARE(list.recordCount(), 5000); // the reader's snapshot
 }
 
 QTEST_GUILESS_MAIN(tst_Session)

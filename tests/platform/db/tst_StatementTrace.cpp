@@ -14,6 +14,9 @@ private slots:
     void masksPasswordParameter();
     void errorsCarryDatabaseTextWithoutSecret();
     void removedObserverHearsNothing();
+    void passwordHiddenByCommentsAndQuotes_data();
+    void passwordHiddenByCommentsAndQuotes();
+    void knownSecretMaskedInAnyText();
 };
 
 void tst_StatementTrace::masksRolePassword_data() {
@@ -86,6 +89,65 @@ void tst_StatementTrace::removedObserverHearsNothing() {
     db::StatementTrace::removeObserver(id);
     q.reopen();
     QCOMPARE(heard, 1);
+}
+
+// The password after IDENTIFIED BY is found by the statement's words: comments between them, a
+// doubled quote inside a quoted password or a block around the statement do not let it through, in
+// the trace or in the error text.
+void tst_StatementTrace::passwordHiddenByCommentsAndQuotes_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("comment glued after BY") << "SET ROLE R IDENTIFIED BY/*x*/Pw9secret"
+                                            << "Pw9secret";
+    QTest::newRow("comment between the words") << "SET ROLE R IDENTIFIED /*x*/ BY Pw9secret"
+                                               << "Pw9secret";
+    QTest::newRow("line comment after BY") << "SET ROLE R IDENTIFIED BY -- c\nPw9secret"
+                                           << "Pw9secret";
+    QTest::newRow("doubled quote inside") << "SET ROLE R IDENTIFIED BY \"Pw9\"\"sec\""
+                                          << "Pw9\"sec";
+    QTest::newRow("inside a block") << "BEGIN SET ROLE R IDENTIFIED BY Pw9secret; END;"
+                                    << "Pw9secret";
+    QTest::newRow("leading comment") << "/* c */ SET ROLE R IDENTIFIED BY Pw9secret X"
+                                     << "Pw9secret";
+}
+
+void tst_StatementTrace::passwordHiddenByCommentsAndQuotes() {
+    QFETCH(QString, statement);
+    QFETCH(QString, secret);
+    SqliteFixture fx;
+    db::StatementTrace::Recorder trace;
+    QString error;
+    try {
+        db::ScratchQuery q("Data_Base", {statement});
+        q.execSql();
+    } catch (const db::DatabaseError& e) {
+        error = e.message();
+    }
+    const QString seen = trace.statements().join('\n') + error;
+    QVERIFY2(!seen.contains(secret, Qt::CaseInsensitive), qPrintable(seen));
+    QVERIFY2(!seen.contains(secret.left(4), Qt::CaseInsensitive), qPrintable(seen));
+}
+
+// A secret made known (the role password, a PASSWORD parameter) is masked wherever it turns up, in
+// any letter case: in statement texts, parameter values and error texts.
+void tst_StatementTrace::knownSecretMaskedInAnyText() {
+    SqliteFixture fx;
+    db::StatementTrace::addSecret("Rolepw77");
+    db::StatementTrace::Recorder trace;
+    db::ScratchQuery q("Data_Base", {"select 'x ROLEPW77 y' A, :texto B, :password C"});
+    q.paramByName("texto").setAsString("rolepw77");
+    q.paramByName("password").setAsString("Parampw88");
+    q.open();
+    QCOMPARE(trace.statements(), QStringList{"select 'x ******** y' A, :texto B, :password C"});
+    QCOMPARE(trace.entries().back().params[0].second, QVariant("********"));
+    try {
+        db::ScratchQuery failing("Data_Base", {"select NAO_EXISTE where 'parampw88' = 'x'"});
+        failing.open();
+        QFAIL("the statement should fail");
+    } catch (const db::DatabaseError& e) {
+        QVERIFY2(!e.message().contains("parampw88", Qt::CaseInsensitive), qPrintable(e.message()));
+    }
+    QCOMPARE(db::DatabaseError("no ROLEPW77 here").message(), QString("no ******** here"));
 }
 
 QTEST_GUILESS_MAIN(tst_StatementTrace)

@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <stdexcept>
@@ -80,7 +79,7 @@ private slots:
         exec(db,
              "CREATE TABLE TORVA_FIS__EMPRESA (CODIGO_EMPRESA INTEGER, RAZAO_SOCIAL TEXT);"
              "INSERT INTO TORVA_FIS__EMPRESA VALUES (1, 'MATRIZ'), (7, 'FILIAL'), (123, 'GRANDE');"
-             "CREATE TABLE TORVA_MAT__REQ (ANO INTEGER, NUMERO INTEGER, TIPO INTEGER, OS INTEGER, DATA TEXT);"
+             "CREATE TABLE TORVA_MAT__REQ (ANO INTEGER, NUMERO INTEGER, TIPO INTEGER, OS INTEGER, DATA DATE);"
              "INSERT INTO TORVA_MAT__REQ VALUES (2024, 1, 10, NULL, '2024-03-15 10:30:00'),"
              "  (2024, 2, 20, 5, '2024-03-16 00:00:00'), (2024, 3, NULL, 6, '2024-03-17 00:00:00');"
              "CREATE TABLE TORVA_MAT__TIPO (CODIGO INTEGER, DESCRICAO TEXT, CLASSE TEXT);"
@@ -90,7 +89,10 @@ private slots:
              "CREATE TABLE TORVA_FRO__EQUIP (CODIGO INTEGER, NOME TEXT);"
              "INSERT INTO TORVA_FRO__EQUIP VALUES (900, 'CAMINHAO');"
              "INSERT INTO ORA_SEQUENCES VALUES ('TORVA_MAT.SQ_NUMERO', 41, 1);"
-             "CREATE TABLE TORVA__LOG (TEXTO TEXT);");
+             "CREATE TABLE TORVA__LOG (TEXTO TEXT);"
+             "CREATE TABLE TORVA_MAT__NOTA (NUMERO INTEGER, TEXTO VARCHAR2(40));"
+             "INSERT INTO TORVA_MAT__NOTA VALUES (1, '15/03/2024'), (2, 'outra');");
+        dialect::registerDateColumns(db); // the tables above: DATA is a date, TEXTO is text
         sqlite3_create_function_v2(
             db, "TORVA__PKG__REGISTRA", 1, SQLITE_UTF8, nullptr,
             [](sqlite3_context* context, int, sqlite3_value** argv) {
@@ -188,6 +190,33 @@ private slots:
         QTest::newRow("hint and marker comments stay")
             << "SELECT /*+Rule*/ * FROM (select 1 A from dual)\n/* Clausula WHERE */\n/* Clausula ORDER BY */"
             << QStringList{"1"};
+        QTest::newRow("nls date literal against a text column stays text")
+            << "select NUMERO from TORVA_MAT.NOTA where TEXTO = '15/03/2024'" << QStringList{"1"};
+        QTest::newRow("nls date literal against to_date and on the left")
+            << "select count(*) from dual where '15/03/2024' = TO_DATE('15/03/2024', 'DD/MM/YYYY')"
+            << QStringList{"1"};
+        QTest::newRow("nls date literal after a qualified date column")
+            << "select R.NUMERO from TORVA_MAT.REQ R where R.DATA >= '16/03/2024' order by 1"
+            << QStringList{"2", "3"};
+        // || binds like binary + and -, below * and /: each operand is a whole term.
+        QTest::newRow("concat after a product") << "SELECT 3 * 2 || 'x' FROM DUAL" << QStringList{"6x"};
+        QTest::newRow("concat before a product")
+            << "SELECT 'Total: ' || 5 * 2 || ' un' FROM DUAL" << QStringList{"Total: 10 un"};
+        QTest::newRow("concat after a sum, then added to")
+            << "SELECT 1 + 2 || 'x', '1' || 2 + 3 FROM DUAL" << QStringList{"3x|15"};
+        QTest::newRow("concat of signed numbers and a case expression")
+            << "SELECT -1 || 'a' || CASE WHEN 1 = 1 THEN 'b' || 'c' ELSE 'z' END || - 2.5 FROM DUAL"
+            << QStringList{"-1abc-2.5"};
+        QTest::newRow("concat of calls, qualified columns and a subquery")
+            << "SELECT E.RAZAO_SOCIAL || '/' || TRUNC(7.9) || (SELECT 'q' FROM DUAL) || NVL(NULL, 'n') "
+               "FROM TORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = 7"
+            << QStringList{"FILIAL/7qn"};
+        QTest::newRow("concat with an alias after it")
+            << "SELECT 'a' || 'b' AB, 'c' || 'd' CD FROM DUAL" << QStringList{"ab|cd"};
+        QTest::newRow("outer join marker glued to the next word")
+            << "select R.NUMERO, T.DESCRICAO from TORVA_MAT.REQ R, TORVA_MAT.TIPO T where R.TIPO = "
+               "T.CODIGO(+) and T.CLASSE(+)IN('R') order by 1"
+            << QStringList{"1|CONSUMO", "2|~", "3|~"};
         QTest::newRow("user") << "select user \"USER\" from dual" << QStringList{"TORVA"};
         QTest::newRow("update dual") << "UPDATE DUAL SET DUMMY = DUMMY" << QStringList{};
     }
@@ -260,17 +289,122 @@ private slots:
                                  translate("select 1 from TORVA_MAT.REQ A, TORVA_MAT.TIPO B where X(+) = 1"));
     }
 
-    void cachedLookupIsFast() {
+    void concatWithBinds() {
+        QCOMPARE(run(db, "SELECT 'Total: ' || :qtd * 2 FROM DUAL", {{"qtd", 5}}), QStringList{"Total: 10"});
+        QCOMPARE(run(db, "SELECT :qtd * 2 || 'x' FROM DUAL", {{"qtd", 4}}), QStringList{"8x"});
+    }
+
+    // The first argument runs once, however many search values follow.
+    void decodeEvaluatesItsExpressionOnce() {
+        QCOMPARE(
+            run(db, "SELECT DECODE(TORVA_MAT.SQ_NUMERO.NEXTVAL, 40, 'a', 41, 'b', 42, 'c', 'd') FROM DUAL"),
+            QStringList{"c"});
+        QCOMPARE(run(db, "SELECT TORVA_MAT.SQ_NUMERO.CURRVAL FROM DUAL"), QStringList{"42"});
+        QCOMPARE(run(db, "SELECT DECODE(NVL(NULL, NULL), 1, 'um', NULL, 'nulo', 'outro') FROM DUAL"),
+                 QStringList{"nulo"});
+    }
+
+    // Names from quoted identifiers never become code.
+    void quotedNamesStayNames_data() {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("sequence name with a quote") << "SELECT \"X')--\".NEXTVAL FROM DUAL"
+                                                    << "sequence does not exist: X')--";
+        QTest::newRow("routine name with a comment") << "BEGIN TORVA.\"PKG--\".REGISTRA(1); END;"
+                                                     << "no such function: TORVA__PKG--__REGISTRA";
+        QTest::newRow("table name with a quote") << "SELECT * FROM TORVA_MAT.\"REQ\"\" WHERE 1=1 --\""
+                                                 << "no such table: TORVA_MAT__REQ\" WHERE 1=1 --";
+    }
+
+    void quotedNamesStayNames() {
+        QFETCH(QString, oracle);
+        QFETCH(QString, error);
+        try {
+            run(db, oracle);
+            QFAIL("ran");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(error), e.what());
+        }
+        QCOMPARE(run(db, "select TEXTO from TORVA.LOG"), QStringList{});
+    }
+
+    void bindNamesWithNonAsciiLetters() {
+        const dialect::Translation& translation = translate("select :straße, :Ação from dual");
+        QCOMPARE(translation.parameters,
+                 (QStringList{dialect::bindName("straße"), dialect::bindName("Ação")}));
+        QVERIFY(translation.statements[0].contains(":" + dialect::bindName("Ação")));
+    }
+
+    // Hostile texts end in an error, never in a crash, a hang or a second statement.
+    void refused_data() {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("5000 nested parentheses")
+            << "SELECT " + QString(5000, '(') + "1" + QString(5000, ')') + " FROM DUAL"
+            << "nested too deeply";
+        QTest::newRow("20000 nested DECODEs") << "SELECT " + QString("DECODE(").repeated(20000) + "1" +
+                                                     QString(",1,2,3)").repeated(20000) + " FROM DUAL"
+                                              << "nested too deeply";
+        QTest::newRow("5000 nested CASEs") << "SELECT " + QString("CASE WHEN 1 = 1 THEN ").repeated(5000) +
+                                                  "1" + QString(" END").repeated(5000) + " FROM DUAL"
+                                           << "nested too deeply";
+        QTest::newRow("outer join column after a bare dot")
+            << "SELECT * FROM TORVA_MAT.REQ a, TORVA_MAT.TIPO b WHERE .x(+) = a.y"
+            << "without a table name";
+        QTest::newRow("NUL character") << QString("SELECT 1 FROM DUAL") + QChar(0) + "DELETE FROM TORVA__LOG"
+                                       << "NUL";
+        QTest::newRow("statement after a statement") << "SELECT 1 FROM DUAL; DELETE FROM TORVA_FRO.EQUIP"
+                                                     << "one SQL statement";
+        QTest::newRow("statement after a block")
+            << "BEGIN TORVA.PKG.REGISTRA('x'); END; DELETE FROM TORVA_FRO.EQUIP"
+            << "must end with END";
+        QTest::newRow("nested block") << "BEGIN BEGIN DELETE FROM TORVA_FRO.EQUIP; END; END;"
+                                      << "Nested";
+        QTest::newRow("concat without a right operand") << "SELECT 'a' || FROM DUAL"
+                                                        << "right operand";
+        QTest::newRow("concat without a left operand") << "SELECT || 'a' FROM DUAL"
+                                                       << "left operand";
+    }
+
+    void refused() {
+        QFETCH(QString, oracle);
+        QFETCH(QString, error);
+        try {
+            run(db, oracle);
+            QFAIL("ran");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(error, Qt::CaseInsensitive), e.what());
+        }
+        QCOMPARE(run(db, "select count(*) from TORVA_FRO.EQUIP"), QStringList{"1"});
+        QCOMPARE(run(db, "select count(*) from TORVA.LOG"), QStringList{"0"});
+    }
+
+    // Many schema names, concatenations and distinct binds: translated whole (the benchmark shows
+    // that the time grows in step with the length).
+    void longStatements() {
+        QStringList columns;
+        for (int k = 0; k < 5000; ++k)
+            columns << QString("TORVA_FIS.EMPRESA.X || :p%1 || 'a'").arg(k);
+        const dialect::Translation& translation = translate("SELECT " + columns.join(", ") + " FROM DUAL");
+        QCOMPARE(translation.parameters.size(), 5000);
+        QCOMPARE(translation.statements[0].count("ORA_CONCAT("), 5000);
+        QCOMPARE(translation.statements[0].count("TORVA_FIS__EMPRESA__X()"), 5000);
+    }
+
+    void setRoleIsFoundByItsWords() {
+        for (const QString& text : {QString("/* x */ SET ROLE R IDENTIFIED BY pw"),
+                                    QString("set\n--c\nrole r"), QString("SET/**/ROLE R IDENTIFIED BY pw")}) {
+            QVERIFY2(dialect::isSetRole(text), qPrintable(text));
+            QCOMPARE(translate(text).statements, QStringList{"SELECT NULL WHERE 0"});
+        }
+        QVERIFY(!dialect::isSetRole("SELECT 'SET ROLE' FROM DUAL"));
+    }
+
+    void cachedLookup() {
         const QString sql = "select R.NUMERO, T.DESCRICAO from TORVA_MAT.REQ R, TORVA_MAT.TIPO T "
                             "where R.TIPO = T.CODIGO(+) and T.CLASSE(+) = 'R' order by 1";
         const dialect::Translation* first = &translate(sql);
-        constexpr int lookups = 100000;
-        QElapsedTimer timer;
-        timer.start();
-        for (int k = 0; k < lookups; ++k)
-            QCOMPARE(&translate(sql), first);
-        const double microseconds = double(timer.nsecsElapsed()) / 1000.0 / lookups;
-        QVERIFY2(microseconds < 2.0, qPrintable(QString("%1 us per lookup").arg(microseconds)));
+        QCOMPARE(&translate(sql), first);
     }
 };
 

@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("malformed bind")
             << QStringList{"--db", "DB"}
             << "insert into t values (1)\n/\n-- :d = date 31/12/2024\nselect 1 from dual\n/\n"
-            << "ERROR: Line 3: invalid date 31/12/2024";
+            << "ERROR: Line 3: invalid date\n"; // the value is not repeated
         QTest::newRow("missing script") << QStringList{"--db", "DB", "/nonexistent/script.sql"} << ""
                                         << "ERROR: Cannot read /nonexistent/script.sql";
         QTest::newRow("missing folder")

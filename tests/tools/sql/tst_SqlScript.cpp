@@ -49,6 +49,32 @@ private slots:
             QVERIFY2(QString(error.what()).startsWith("Line 3"), error.what());
         }
     }
+
+    // Bad parameter lines are refused by their line number; the value is never repeated.
+    void badParameterLineRefused_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no name") << "-- : = 1";
+        QTest::newRow("not a number") << "-- :x = nan";
+        QTest::newRow("infinite") << "-- :x = inf";
+        QTest::newRow("negative infinite") << "-- :x = -Infinity";
+        QTest::newRow("whole number too large") << "-- :x = 99999999999999999999";
+        QTest::newRow("decimal number too large") << "-- :x = 1e999";
+        QTest::newRow("hex") << "-- :x = 0x1F";
+        QTest::newRow("unquoted text") << "-- :password = hunter2";
+    }
+
+    void badParameterLineRefused() {
+        QFETCH(QString, line);
+        try {
+            SqlScript::parse("select 1 from dual\n/\n" + line + "\nselect :x from dual\n");
+            QFAIL("accepted");
+        } catch (const std::runtime_error& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.startsWith("Line 3: "), error.what());
+            const QString value = line.section('=', 1).trimmed();
+            QVERIFY2(value.isEmpty() || !message.contains(value), error.what());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SqlScript)
