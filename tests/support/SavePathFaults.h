@@ -40,6 +40,9 @@ public:
     virtual QWidget* window() const = 0;
     /// Tables whose rows the path changes: after a failure they are as before.
     virtual QStringList tables() const = 0;
+    /// Statements the save sends after its commit (a list read again): the change is stored by
+    /// then, so they are not failed.
+    virtual int statementsAfterCommit() const { return 0; }
 };
 
 using SavePathFactory = std::function<std::unique_ptr<SavePath>(HostFixture&)>;
@@ -81,6 +84,7 @@ private:
 /// failing, then once more without a fault.
 inline void checkSavePathFaults(const SavePathFactory& make) {
     long long statements = 0;
+    int afterCommit = 0;
     {
         HostFixture host;
         ui::ScriptedPresenter messages;
@@ -91,10 +95,11 @@ inline void checkSavePathFaults(const SavePathFactory& make) {
             path->save(messages);
             statements = host.session->statementsSent() - before;
         });
+        afterCommit = path->statementsAfterCommit();
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
     }
-    QVERIFY(statements > 0);
-    for (long long failing = 1; failing <= statements; ++failing) {
+    QVERIFY(statements > afterCommit);
+    for (long long failing = 1; failing <= statements - afterCommit; ++failing) {
         const QByteArray step =
             "statement " + QByteArray::number(failing) + " of " + QByteArray::number(statements);
         HostFixture host;
