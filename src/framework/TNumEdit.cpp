@@ -4,6 +4,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -113,10 +115,15 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QChar typed;
     if (event->matches(QKeySequence::Paste)) {
-        if (filterCharacter(typed))
-            QLineEdit::keyPressEvent(event);
+        // Pasted text goes in as if typed, one character at a time through the same filter, so that
+        // nothing but a number ever stands in the edit.
+        for (const QChar c : QGuiApplication::clipboard()->text()) {
+            QChar typed = c;
+            if (typed.isPrint() && filterCharacter(typed))
+                insert(QString(typed));
+        }
+        event->accept();
         return;
     }
     const bool control = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
@@ -130,7 +137,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event); // moving the caret, Delete, Tab, Enter: no character typed
         return;
     }
-    typed = text.at(0);
+    QChar typed = text.at(0);
     if (!filterCharacter(typed)) {
         event->accept();
         return;

@@ -68,7 +68,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// The key filter on one typed character (null: a paste); false discards the key.
+    /// The key filter on one typed or pasted character; false discards it.
     bool filterCharacter(QChar& typed);
     bool inRange(double value) const;
     void refuse();
