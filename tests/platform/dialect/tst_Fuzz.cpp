@@ -13,6 +13,7 @@
 #include "Session.h"
 #include "SqlScript.h"
 #include "SqlToken.h"
+#include "support/FuzzBounds.h"
 
 #include <sqlite3.h>
 
@@ -158,18 +159,6 @@ void keep(const QString& input) {
     qWarning("input written to %s", qPrintable(file.fileName()));
 }
 
-int fuzzSeconds() {
-    bool ok = false;
-    const int seconds = qEnvironmentVariableIntValue("TORVA_FUZZ_SECONDS", &ok);
-    return ok && seconds > 0 ? seconds : 5;
-}
-
-quint32 fuzzSeed() {
-    bool ok = false;
-    const int seed = qEnvironmentVariableIntValue("TORVA_FUZZ_SEED", &ok);
-    return ok ? quint32(seed) : 20261215u;
-}
-
 // Interrupts a statement that runs longer than a few seconds (a mutated recursive query).
 int interruptSlowStatement(void* started) {
     return static_cast<QElapsedTimer*>(started)->elapsed() > 3000 ? 1 : 0;
@@ -192,7 +181,7 @@ private slots:
     }
 
     void mutatedAndRandomStatements() {
-        const quint32 seed = fuzzSeed();
+        const quint32 seed = fuzz::seed();
         QRandomGenerator random(seed);
         QSqlDatabase database = hostdb::openFixture(QStringLiteral("fuzz"));
         {
@@ -205,7 +194,7 @@ private slots:
             total.start();
             int inputs = 0;
             int translated = 0;
-            const qint64 bound = qint64(fuzzSeconds()) * 1000;
+            const qint64 bound = qint64(fuzz::seconds()) * 1000;
             while (total.elapsed() < bound) {
                 const int choice = int(random.bounded(10));
                 const QString input =
@@ -259,7 +248,8 @@ private slots:
                 }
             }
             sqlite3_progress_handler(hostdb::handle(database), 0, nullptr, nullptr);
-            qInfo("fuzz: seed %u, %d inputs in %d s, %d translated", seed, inputs, fuzzSeconds(), translated);
+            qInfo("fuzz: seed %u, %d inputs in %d s, %d translated", seed, inputs, fuzz::seconds(),
+                  translated);
         }
         database.close();
         database = QSqlDatabase();
