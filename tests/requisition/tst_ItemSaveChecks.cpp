@@ -34,6 +34,13 @@ class tst_ItemSaveChecks : public QObject {
         QVERIFY(!fx->session->inTransaction());
     }
 
+    // The bearing, stored in requisition 1, is blocked afterwards.
+    void blockBearing() {
+        fx->exec("INSERT INTO TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
+                 "CODIGO_MATERIAL, DATA, TIPO, MOTIVO, USUARIO) VALUES (9, 1002, '2024-06-06 09:00:00', 'B', "
+                 "'RECALL', 'MSOUZA')");
+    }
+
 private slots:
     void init() {
         fx = std::make_unique<ItemFixture>();
@@ -248,10 +255,7 @@ private slots:
         QFETCH(QVariant, quantidade);
         QFETCH(int, almoxarifado);
         QFETCH(QString, text);
-        // The bearing was blocked after the item was stored.
-        fx->exec("INSERT INTO TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
-                 "CODIGO_MATERIAL, DATA, TIPO, MOTIVO, USUARIO) VALUES (9, 1002, '2024-06-06 09:00:00', 'B', "
-                 "'RECALL', 'MSOUZA')");
+        blockBearing();
         fx->open(1);
         QVERIFY(fx->Q_Item_Requisicao.locate("CODIGO_MATERIAL", rolamento));
         fx->Q_Item_Requisicao.edit();
@@ -278,9 +282,7 @@ private slots:
     void nullStoredQuantityCountsAsChanged() {
         fx->exec("UPDATE TORVA_MAT__ITEM_REQUISICAO SET QUANTIDADE_DIGITADA_RET = NULL WHERE "
                  "NUMERO_REQUISICAO = 1");
-        fx->exec("INSERT INTO TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
-                 "CODIGO_MATERIAL, DATA, TIPO, MOTIVO, USUARIO) VALUES (9, 1002, '2024-06-06 09:00:00', 'B', "
-                 "'RECALL', 'MSOUZA')");
+        blockBearing();
         fx->open(1);
         QVERIFY(fx->Q_Item_Requisicao.locate("CODIGO_MATERIAL", rolamento));
         fx->Q_Item_Requisicao.edit();
