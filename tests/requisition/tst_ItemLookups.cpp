@@ -89,6 +89,26 @@ private slots:
         QVERIFY(grid->cellToDraw(rowOf(pesquisa->Query, papel), 0).fontColor != QColor(Qt::red));
     }
 
+    // A picture of the material search with a material blocked while the list was open, for a
+    // person to look at (TORVA_SHOT_DIR set).
+    void screenshot() {
+        const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TORVA_SHOT_DIR not set");
+        fx->newItem(QVariant(), QVariant(), 1, "UN", QVariant());
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            fx->exec(
+                "INSERT INTO TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
+                "CODIGO_MATERIAL, DATA, TIPO, MOTIVO, USUARIO) VALUES (9, 1003, '2024-06-06 09:00:00', 'B', "
+                "'INVENTÁRIO', 'MSOUZA')");
+            pesquisa->Query->first();
+            pesquisa->DBGrid1->setFocus();
+            QVERIFY(window->grab().save(dir + "/material-lookup-blocked.png"));
+            pesquisa->B_Cancela->click();
+        });
+        fx->lookups.b_materialClick(fx->Q_Item_Requisicao);
+    }
+
     void cancelChangesNothing() {
         fx->newItem(parafuso, almoxCentral, 1, "UN", empManutencao, 100);
         ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
