@@ -254,6 +254,8 @@ void Dataset::setFieldValue(int index, const QVariant& value) {
         calculate(editBuffer_.values.data());
     if (state_ == State::Edit)
         emit rowChanged(current_);
+    else
+        emit insertingRowChanged();
 }
 
 void Dataset::calculate(QVariant* cells) {

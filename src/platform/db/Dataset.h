@@ -137,6 +137,8 @@ signals:
     void rowRemoved(int row);
     /// A row's values changed (post, a field set in edit/insert, calculated fields).
     void rowChanged(int row);
+    /// A value of the row being inserted changed (it has no row number until it is posted).
+    void insertingRowChanged();
     void currentRowChanged(int row);
     void stateChanged();
 

@@ -15,6 +15,7 @@ void DataSource::setDataSet(db::Dataset* dataset) {
         connections_ << connect(dataset, &db::Dataset::rowsReset, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::currentRowChanged, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::rowChanged, this, &DataSource::dataChanged)
+                     << connect(dataset, &db::Dataset::insertingRowChanged, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::stateChanged, this, &DataSource::stateChanged)
                      << connect(dataset, &db::Dataset::stateChanged, this, &DataSource::dataChanged);
     }

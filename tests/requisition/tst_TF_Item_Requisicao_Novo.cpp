@@ -1,0 +1,471 @@
+// The item window driven as a clerk drives it: opened on the item dataset of a requisition of the
+// stand-in host database the way the requisition window opens it, keys typed into its edits, the
+// questions answered from a script, and what the item row, the statement trace and the stored
+// items show afterwards.
+#include "ItemSourcesFixture.h"
+#include "platform/db/StatementTrace.h"
+#include "platform/i18n/LanguageDispatcher.h"
+#include "platform/ui/ControlColours.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBText.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScriptedPresenter.h"
+#include "platform/ui/SpeedButton.h"
+#include "requisition/StockPositionBox.h"
+#include "requisition/TF_Item_Requisicao_Novo.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+using namespace requisition;
+namespace fx = hostdb::fixture;
+
+namespace {
+
+const QStringList kEntries{"DBEdit1", "DBEdit4", "edtBem", "DBEdit6", "DBEdit3", "DBEdit2", "DBEdit11"};
+const QStringList kButtons{"b_material", "b_almoxarifado", "b_equipamento",
+                           "b_empenho",  "b_objeto_custo", "b_unidade"};
+
+void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, k, modifiers);
+    QCoreApplication::processEvents();
+}
+
+// Types into an edit (replacing its text) and leaves it with Tab.
+void typeAndLeave(ui::DBEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestItemWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ItemSourcesFixture> f;
+    std::unique_ptr<TF_Item_Requisicao_Novo> window;
+    std::unique_ptr<ui::ScriptedPresenter> presenter;
+    QStringList errors;
+
+    template <typename T = QWidget> T* control(const QString& name) {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    ui::DBEdit* edit(const char* name) { return control<ui::DBEdit>(name); }
+    QString text(const char* name) { return control<QLabel>(name)->text(); }
+    StockPositionBox* stock() { return control<StockPositionBox>("gbPosicaoEstoque"); }
+    QString stored(const QString& column, int numero, int material) {
+        return f
+            ->scalar(QString("SELECT %1 FROM TORVA_MAT__ITEM_REQUISICAO WHERE ANO_REQUISICAO = 2024 AND "
+                             "NUMERO_REQUISICAO = %2 AND CODIGO_MATERIAL = %3")
+                         .arg(column)
+                         .arg(numero)
+                         .arg(material))
+            .toString();
+    }
+    // Entry edits and buttons as "name:on" or "name:off", colours checked on the way.
+    QStringList lockStates() {
+        QStringList states;
+        for (const QString& name : kEntries) {
+            QWidget* entry = control(name);
+            const QColor expected = entry->isEnabled() ? ui::unlockedColor() : ui::lockedColor();
+            if (entry->palette().color(QPalette::Base) != expected)
+                states << name + ":wrong colour";
+            states << name + (entry->isEnabled() ? ":on" : ":off");
+        }
+        for (const QString& name : kButtons)
+            states << name + (control(name)->isEnabled() ? ":on" : ":off");
+        return states;
+    }
+    // Opens the window the way the requisition window does: "Adiciona" for a new item, "Modifica"
+    // for the item of that material.
+    void openNew(const std::function<void(QWidget*)>& drive) {
+        ui::ModalRunner::ScopedHook hook(drive);
+        window->prepareOpening(true);
+        window->NovoRegistro(f->Q_Item_Requisicao);
+    }
+    void openExisting(int material, const std::function<void(QWidget*)>& drive) {
+        QVERIFY(f->Q_Item_Requisicao.locate("CODIGO_MATERIAL", material));
+        ui::ModalRunner::ScopedHook hook(drive);
+        window->prepareOpening(false);
+        window->AlteraRegistro(f->Q_Item_Requisicao);
+    }
+    void start(int numero = 1) {
+        f->openRequisition(fx::matriz, numero);
+        window = std::make_unique<TF_Item_Requisicao_Novo>(f->sources);
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<ItemSourcesFixture>();
+        f->Q_Item_Requisicao.afterInsert = [this](db::Dataset&) { f->fillNewItem(); };
+        presenter = std::make_unique<ui::ScriptedPresenter>();
+        errors.clear();
+        ui::setErrorHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
+    }
+    void cleanup() {
+        ui::setErrorHandler({});
+        window.reset();
+        presenter.reset();
+        f.reset();
+    }
+
+    void layout() {
+        start();
+        QCOMPARE(window->objectName(), QString("F_Item_Requisicao_Novo"));
+        QCOMPARE(window->windowTitle(), QString("Item da Saída"));
+        QCOMPARE(window->size(), QSize(816, 261));
+        QCOMPARE(stock()->title(), QString("Posição de Estoque"));
+        QCOMPARE(stock()->width(), 202);
+        QCOMPARE(control<QLabel>("Label8")->text(), QString("Empenho"));
+        QStringList placeholder;
+        for (QLabel* line : control("pnlPosicaoEstoqueOFF")->findChildren<QLabel*>())
+            placeholder << line->text();
+        QCOMPARE(placeholder,
+                 (QStringList{"\"Digite Material e Almoxarifado", "para exibir estas informações\""}));
+        // Tab order follows the rows.
+        QWidget* next = edit("DBEdit1");
+        QStringList order;
+        for (int i = 0; i < kEntries.size(); ++i, next = next->nextInFocusChain()) {
+            while (!qobject_cast<ui::DBEdit*>(next))
+                next = next->nextInFocusChain();
+            order << next->objectName();
+        }
+        QCOMPARE(order, kEntries);
+    }
+
+    // What the show sets for each kind of opening: locks, focus, buttons, menus, stock column.
+    void showRules_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("attended"); // SQL value written into the automatic requisition's ATENDIDA
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QStringList>("locked");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("saveAllowed");
+        QTest::addColumn<bool>("menus");
+        QTest::addColumn<bool>("placeholder");
+        QTest::addColumn<QStringList>("questions"); // asked when Esc closes the window
+
+        // The requisition window's defaults make a new item a changed record: closing asks.
+        QTest::newRow("new item") << 1 << "" << true << QStringList{} << "DBEdit1" << true << true << true
+                                  << QStringList{"Dados alterados. Deseja gravar o registro?"};
+        QTest::newRow("changed item")
+            << 1 << "" << false << QStringList{"DBEdit1", "DBEdit4", "b_material", "b_almoxarifado"}
+            << "DBEdit6" << true << true << false << QStringList{};
+        QTest::newRow("attended automatic item")
+            << 2 << "1" << false << (kEntries + kButtons) << "" << false << false << false << QStringList{};
+        QTest::newRow("automatic item not attended")
+            << 2 << "0" << false << QStringList{"DBEdit1", "DBEdit4", "b_material", "b_almoxarifado"}
+            << "DBEdit6" << false << true << false << QStringList{};
+    }
+    void showRules() {
+        QFETCH(int, numero);
+        QFETCH(QString, attended);
+        QFETCH(bool, adding);
+        QFETCH(QStringList, locked);
+        QFETCH(QString, focus);
+        QFETCH(bool, saveAllowed);
+        QFETCH(bool, menus);
+        QFETCH(bool, placeholder);
+        QFETCH(QStringList, questions);
+        if (!attended.isEmpty())
+            f->exec("UPDATE TORVA_MAT__REQUISICAO SET ATENDIDA = " + attended +
+                    " WHERE NUMERO_REQUISICAO = 2");
+        start(numero);
+        QStringList expected;
+        for (const QString& name : kEntries + kButtons)
+            expected << name + (locked.contains(name) ? ":off" : ":on");
+        bool checked = false;
+        const auto drive = [&](QWidget* w) {
+            QCOMPARE(lockStates(), expected);
+            QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), focus);
+            QCOMPARE(control("B_Grava")->isEnabled(), saveAllowed);
+            QCOMPARE(control("B_Novo")->isEnabled(), saveAllowed);
+            QCOMPARE(control<QAction>("Grava1")->isEnabled(), saveAllowed);
+            QCOMPARE(w->contextMenuPolicy(), menus ? Qt::CustomContextMenu : Qt::NoContextMenu);
+            QCOMPARE(stock()->placeholderShown(), placeholder);
+            QVERIFY(!control("pnlEquipamento")->isVisible());
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+            checked = true;
+        };
+        if (adding)
+            openNew(drive);
+        else
+            openExisting(numero == 1 ? fx::rolamento : fx::papel, drive);
+        QVERIFY(checked);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(presenter->texts(), questions);
+        QCOMPARE(errors, QStringList{});
+    }
+
+    // An attended automatic item locks the commitment and cost object too; the next manual item
+    // finds its edits and right-click menu back.
+    void menusComeBackForTheNextManualItem() {
+        start(2);
+        openExisting(fx::papel, [&](QWidget* w) { key(w, Qt::Key_Escape); });
+        QCOMPARE(window->contextMenuPolicy(), Qt::NoContextMenu);
+        f->openRequisition(fx::matriz, 1);
+        openNew([&](QWidget* w) {
+            QCOMPARE(w->contextMenuPolicy(), Qt::CustomContextMenu);
+            QVERIFY(edit("DBEdit6")->isEnabled());
+            key(w, Qt::Key_Escape);
+        });
+    }
+
+    // A changed item of a requisition that is automatic but not attended: closing asks nothing and
+    // the opener cancels what was typed.
+    void automaticItemClosesWithoutQuestion() {
+        f->exec("UPDATE TORVA_MAT__REQUISICAO SET ATENDIDA = 0 WHERE NUMERO_REQUISICAO = 2");
+        start(2);
+        openExisting(fx::papel, [&](QWidget* w) {
+            typeAndLeave(edit("DBEdit2"), "5");
+            QCOMPARE(f->item("QUANTIDADE_DIGITADA_RET"), QString("5"));
+            key(w, Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(presenter->texts(), QStringList{});
+        QCOMPARE(f->Q_Item_Requisicao.state(), db::Dataset::State::Browse);
+        QCOMPARE(f->item("QUANTIDADE_DIGITADA_RET"), QString("1"));
+    }
+
+    void assetRowAndAccountLabel_data() {
+        QTest::addColumn<int>("movementType");
+        QTest::addColumn<QString>("plano");
+        QTest::addColumn<bool>("assetRow");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("consumption") << fx::tmConsumo << "0" << false << "Empenho";
+        QTest::newRow("asset required, unified chart") << fx::tmBem << "1" << true << "Conta Contábil";
+        QTest::newRow("no movement type") << 0 << "0" << false << "Empenho";
+    }
+    void assetRowAndAccountLabel() {
+        QFETCH(int, movementType);
+        QFETCH(QString, plano);
+        QFETCH(bool, assetRow);
+        QFETCH(QString, label);
+        f->exec("UPDATE TORVA__CONFIG_TORVA SET PLANO_CONTAS_UNIFICADO = " + plano);
+        f->exec(
+            QString(
+                "UPDATE TORVA_MAT__REQUISICAO SET CODIGO_TIPO_MOVIMENTACAO = %1 WHERE NUMERO_REQUISICAO = 1")
+                .arg(movementType ? QString::number(movementType) : "NULL"));
+        start();
+        db::StatementTrace::Recorder trace;
+        openNew([&](QWidget* w) {
+            QCOMPARE(control("pnlEquipamento")->isVisible(), assetRow);
+            QCOMPARE(text("Label8"), label);
+            QCOMPARE(window->plano_contas_unificado(), plano.toInt());
+            key(w, Qt::Key_Escape);
+        });
+        const db::TraceEntry& informar = trace.entries()[1];
+        QCOMPARE(informar.text,
+                 QString("   SELECT /*PRG# 1706*/ NVL(TM.INFORMAR_EQUIPAMENTO,0) INFORMAR_EQUIPAMENTO\n"
+                         "     FROM TORVA_MAT.TIPO_MOVIMENTACAO TM\n"
+                         "    WHERE TM.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO"));
+        QCOMPARE(informar.params.value(0).second.toDouble(), double(movementType));
+    }
+
+    // An empty configuration cannot be read as a number: the show stops and the conversion error
+    // reaches the application's error handler.
+    void emptyConfigurationReachesTheErrorHandler() {
+        f->exec("UPDATE TORVA__CONFIG_TORVA SET PLANO_CONTAS_UNIFICADO = NULL");
+        start();
+        openNew([&](QWidget* w) { key(w, Qt::Key_Escape); });
+        QCOMPARE(errors, QStringList{"'' is not a valid integer value"});
+    }
+
+    // A new item typed from start to end: material, proposed warehouse and unit, stock position,
+    // warehouse check, quantity, and Grava storing it.
+    void newItemTypedAndStored() {
+        start();
+        db::StatementTrace::Recorder trace;
+        openNew([&](QWidget* w) {
+            QVERIFY(stock()->placeholderShown());
+            typeAndLeave(edit("DBEdit1"), "1001");
+            QCOMPARE(text("DBText1"), QString("PARAFUSO SEXTAVADO M8 X 30"));
+            QCOMPARE(edit("DBEdit4")->text(), QString("1"));
+            QCOMPARE(text("DBText3"), QString("ALMOXARIFADO CENTRAL"));
+            QCOMPARE(text("DBText9"), QString("RUA A - PRATELEIRA 01"));
+            QCOMPARE(edit("DBEdit11")->text(), QString("UN"));
+            QVERIFY(!stock()->placeholderShown());
+            QCOMPARE(text("DBTextEstoqueFisico"), QString("800,000"));
+            QCOMPARE(text("DBTextReservado"), QString("150,000"));
+            QCOMPARE(text("DBTextDisponivel"), QString("650,000"));
+            QCOMPARE(w->focusWidget(), edit("DBEdit4"));
+            key(w, Qt::Key_Tab); // the warehouse check keeps the name
+            QCOMPARE(text("DBText3"), QString("ALMOXARIFADO CENTRAL"));
+            typeAndLeave(edit("DBEdit2"), "12");
+            QCOMPARE(text("DBText4"), QString("12"));
+            typeAndLeave(edit("DBEdit11"), "cx");
+            QCOMPARE(f->item("CODIGO_UNIDADE_DIGITADA_RET"), QString("CX"));
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 1200.0);
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("VALOR_SAIDA").asFloat(), 1200 * 0.38);
+            if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
+                QVERIFY(window->grab().save(dir + "/item-window.png"));
+            // Tab from the unit comes round to the material edit: the save runs its check again,
+            // which keeps the unit typed since.
+            QCOMPARE(w->focusWidget(), edit("DBEdit1"));
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(presenter->texts(), QStringList{});
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_ALMOXARIFADO", 1, fx::parafuso), QString("1"));
+        QCOMPARE(stored("CODIGO_UNIDADE_DIGITADA_RET", 1, fx::parafuso), QString("CX"));
+        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::parafuso), QString("12"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("1200"));
+        const QStringList statements = trace.statements();
+        QVERIFY(statements.contains(
+            "SELECT /*PRG# 1707*/ "
+            "torva_mat.pkg_requisicao_reservado.saldo_disponivel(:material,:almoxarifado,"
+            "trunc(sysdate)) disponivel, \n"
+            "       torva_mat.estoque_atual_almoxarifado (:material,:almoxarifado,trunc(sysdate)) "
+            "ESTOQUE_MATERIAL,\n"
+            "       torva_mat.permite_estoque_negativo(:material) PERMITE_ESTOQUE_NEGATIVO,\n"
+            "       (SELECT NVL(SUM(quantidade),0) \n"
+            "          FROM torva_mat.requisicao_reservado\n"
+            "         WHERE codigo_material     = :material\n"
+            "           AND codigo_almoxarifado = :almoxarifado) reservado \n"
+            "  FROM Dual"));
+        QVERIFY(statements.last().startsWith("INSERT /*PRG# 2051*/ INTO TORVA_MAT.ITEM_REQUISICAO"));
+    }
+
+    // Refusals seen through the window: the blocked material comes back empty with the focus on
+    // it; the warehouse typed before the material sends the focus to the material.
+    void refusalsMoveTheFocus() {
+        start();
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1005");
+            QCOMPARE(presenter->texts(),
+                     QStringList{"Não é possível realizar esta operação com um Material Bloqueado"});
+            QCOMPARE(edit("DBEdit1")->text(), QString());
+            QCOMPARE(f->item("CODIGO_MATERIAL"), QString());
+            QCOMPARE(w->focusWidget(), edit("DBEdit1"));
+            presenter->clear();
+            typeAndLeave(edit("DBEdit4"), "1");
+            QCOMPARE(presenter->texts(), QStringList{"Informe o código do material!"});
+            QCOMPARE(w->focusWidget(), edit("DBEdit1"));
+            QCOMPARE(f->item("CODIGO_ALMOXARIFADO"), QString("1"));
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(errors, QStringList{});
+    }
+
+    // The group's single commitment fills the commitment and locks its edit and button; another
+    // material unlocks them again.
+    void groupCommitmentLocksTheCommitmentEdit() {
+        start();
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1002");
+            QCOMPARE(edit("DBEdit6")->text(), QString("3002"));
+            QCOMPARE(text("DBText8"), QString("PEÇAS DE REPOSIÇÃO"));
+            QVERIFY(!edit("DBEdit6")->isEnabled());
+            QVERIFY(!control("b_empenho")->isEnabled());
+            QCOMPARE(edit("DBEdit6")->palette().color(QPalette::Base), ui::lockedColor());
+            typeAndLeave(edit("DBEdit1"), "1001");
+            QVERIFY(edit("DBEdit6")->isEnabled());
+            QVERIFY(control("b_empenho")->isEnabled());
+            QCOMPARE(edit("DBEdit6")->text(), QString()); // a new item's commitment is emptied
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+    }
+
+    // Novo stores the item and starts the next one in the same warehouse, with the stock column
+    // covered, and no warehouse is proposed for it.
+    void novoCarriesTheWarehouseOver() {
+        f->exec("DELETE FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1");
+        start();
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1002"); // its own warehouse, the maintenance one
+            key(w, Qt::Key_Tab);
+            QCOMPARE(text("DBText3"), QString("ALMOXARIFADO DA MANUTENÇÃO"));
+            typeAndLeave(edit("DBEdit2"), "2");
+            control<ui::SpeedButton>("B_Novo")->click();
+            QCOMPARE(f->Q_Item_Requisicao.state(), db::Dataset::State::Insert);
+            QCOMPARE(edit("DBEdit1")->text(), QString());
+            QCOMPARE(edit("DBEdit4")->text(), QString("2"));
+            QCOMPARE(text("DBText3"), QString("ALMOXARIFADO DA MANUTENÇÃO"));
+            QVERIFY(stock()->placeholderShown());
+            QVERIFY(!stock()->Q_PosicaoEstoque.isOpen());
+            QVERIFY(window->setouAlmoxarifado());
+            QCOMPARE(w->focusWidget(), edit("DBEdit1"));
+            typeAndLeave(edit("DBEdit1"), "1001"); // its own warehouse (1) is not proposed
+            QCOMPARE(edit("DBEdit4")->text(), QString("2"));
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(stored("CODIGO_ALMOXARIFADO", 1, fx::rolamento), QString("2"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::rolamento), QString("2"));
+        QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString()); // answered No
+        // The next opening forgets the carried warehouse.
+        window->prepareOpening(true);
+        QVERIFY(!window->setouAlmoxarifado());
+        QVERIFY(window->codigoAlmoxarifado().isNull());
+    }
+
+    void novoAfterAnItemWithoutWarehouse() {
+        start();
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1001");
+            typeAndLeave(edit("DBEdit4"), "");
+            QVERIFY(stock()->placeholderShown());
+            QCOMPARE(text("DBText9"), QString());
+            // The stand-in stores a missing warehouse as warehouse 1.
+            control<ui::SpeedButton>("B_Novo")->click();
+            QCOMPARE(edit("DBEdit4")->text(), QString("0"));
+            QCOMPARE(text("DBText3"), QString());
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(errors, QStringList{});
+    }
+
+    // A stored item changed and then deleted: the stock column shows at once, the quantity check
+    // converts the new quantity, Grava stores it, ExcluiRegistro deletes it.
+    void changedAndDeletedItem() {
+        start();
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            QVERIFY(!stock()->placeholderShown());
+            QCOMPARE(text("DBTextEstoqueFisico"), QString("18,000"));
+            QCOMPARE(text("DBTextDisponivel"), QString("13,000"));
+            typeAndLeave(edit("DBEdit2"), "3");
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 3.0);
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::rolamento), QString("3"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::rolamento), QString("3"));
+
+        presenter->answer(ui::Button::Yes);
+        QVERIFY(f->Q_Item_Requisicao.locate("CODIGO_MATERIAL", fx::rolamento));
+        window->ExcluiRegistro(f->Q_Item_Requisicao);
+        QCOMPARE(presenter->texts(), QStringList{"Deseja excluir registro?"});
+        QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::rolamento), QString());
+    }
+
+    void englishTexts() {
+        start();
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(i18n::LanguageDispatcher::English);
+        QCOMPARE(window->windowTitle(), QString("Issue item"));
+        QCOMPARE(text("Label2"), QString("Warehouse"));
+        QCOMPARE(stock()->title(), QString("Stock position"));
+        dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCOMPARE(window->windowTitle(), QString("Item da Saída"));
+    }
+};
+
+QTEST_MAIN(TestItemWindow)
+#include "tst_TF_Item_Requisicao_Novo.moc"
