@@ -198,6 +198,7 @@ void TF_Item_Requisicao_Novo::buildLayout() {
     grid2->addLayout(unitRow, 2, 2, 1, 2);
     Label9 = makeLabel(Panel2, "Label9");
     auto* principal = new QHBoxLayout;
+    principal->setSpacing(6);
     principal->addWidget(makeText(Panel2, "DBText4", QStringLiteral("QUANTIDADE_RETIRADA")));
     principal->addWidget(makeText(Panel2, "DBText7", QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
     principal->addStretch();

@@ -48,6 +48,11 @@ public:
         Q_Item_Requisicao.paramByName(QStringLiteral("ANO")).setAsFloat(2024);
         Q_Item_Requisicao.paramByName(QStringLiteral("NUMERO")).setAsFloat(numero);
         Q_Item_Requisicao.open();
+        // The formats the requisition window gives the item dataset once it is open.
+        Q_Item_Requisicao.fieldByName(QStringLiteral("QUANTIDADE_RETIRADA"))
+            .setDisplayFormat(QStringLiteral("###,##0.00000"));
+        Q_Item_Requisicao.fieldByName(QStringLiteral("VALOR_SAIDA"))
+            .setDisplayFormat(QStringLiteral("###,###,##0.00"));
     }
 
     /// A new item row with the values the requisition window gives it after the insert.

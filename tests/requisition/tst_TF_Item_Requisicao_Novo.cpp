@@ -305,11 +305,13 @@ private slots:
             key(w, Qt::Key_Tab); // the warehouse check keeps the name
             QCOMPARE(text("DBText3"), QString("ALMOXARIFADO CENTRAL"));
             typeAndLeave(edit("DBEdit2"), "12");
-            QCOMPARE(text("DBText4"), QString("12"));
+            QCOMPARE(text("DBText4"), QString("12,00000"));
+            QCOMPARE(text("DBText7"), QString("UN"));
             typeAndLeave(edit("DBEdit11"), "cx");
             QCOMPARE(f->item("CODIGO_UNIDADE_DIGITADA_RET"), QString("CX"));
             QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 1200.0);
             QCOMPARE(f->Q_Item_Requisicao.fieldByName("VALOR_SAIDA").asFloat(), 1200 * 0.38);
+            QCOMPARE(text("DBText5"), QString("456,00"));
             if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
                 QVERIFY(window->grab().save(dir + "/item-window.png"));
             // Tab from the unit comes round to the material edit: the save runs its check again,
@@ -459,10 +461,12 @@ private slots:
         start();
         i18n::LanguageDispatcher dispatcher;
         dispatcher.setActiveLanguage(i18n::LanguageDispatcher::English);
+        QCoreApplication::processEvents();
         QCOMPARE(window->windowTitle(), QString("Issue item"));
         QCOMPARE(text("Label2"), QString("Warehouse"));
         QCOMPARE(stock()->title(), QString("Stock position"));
         dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCoreApplication::processEvents();
         QCOMPARE(window->windowTitle(), QString("Item da Saída"));
     }
 };
