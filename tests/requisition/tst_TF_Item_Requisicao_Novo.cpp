@@ -285,7 +285,7 @@ private slots:
     }
 
     // A new item typed from start to end: material, proposed warehouse and unit, stock position,
-    // warehouse check, quantity, and Grava storing it.
+    // warehouse check, commitment and cost object, quantity, and Grava storing it.
     void newItemTypedAndStored() {
         start();
         db::StatementTrace::Recorder trace;
@@ -304,14 +304,17 @@ private slots:
             QCOMPARE(w->focusWidget(), edit("DBEdit4"));
             key(w, Qt::Key_Tab); // the warehouse check keeps the name
             QCOMPARE(text("DBText3"), QString("ALMOXARIFADO CENTRAL"));
-            typeAndLeave(edit("DBEdit2"), "12");
-            QCOMPARE(text("DBText4"), QString("12,00000"));
+            typeAndLeave(edit("DBEdit6"), "3001");
+            typeAndLeave(edit("DBEdit3"), "100");
+            QCOMPARE(text("DBText2"), QString("MANUTENÇÃO MECÂNICA"));
+            typeAndLeave(edit("DBEdit2"), "6"); // 600 of the 650 available
+            QCOMPARE(text("DBText4"), QString("6,00000"));
             QCOMPARE(text("DBText7"), QString("UN"));
             typeAndLeave(edit("DBEdit11"), "cx");
             QCOMPARE(f->item("CODIGO_UNIDADE_DIGITADA_RET"), QString("CX"));
-            QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 1200.0);
-            QCOMPARE(f->Q_Item_Requisicao.fieldByName("VALOR_SAIDA").asFloat(), 1200 * 0.38);
-            QCOMPARE(text("DBText5"), QString("456,00"));
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 600.0);
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("VALOR_SAIDA").asFloat(), 600 * 0.38);
+            QCOMPARE(text("DBText5"), QString("228,00"));
             if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
                 QVERIFY(window->grab().save(dir + "/item-window.png"));
             // Tab from the unit comes round to the material edit: the save runs its check again,
@@ -324,8 +327,8 @@ private slots:
         QCOMPARE(errors, QStringList{});
         QCOMPARE(stored("CODIGO_ALMOXARIFADO", 1, fx::parafuso), QString("1"));
         QCOMPARE(stored("CODIGO_UNIDADE_DIGITADA_RET", 1, fx::parafuso), QString("CX"));
-        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::parafuso), QString("12"));
-        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("1200"));
+        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::parafuso), QString("6"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("600"));
         const QStringList statements = trace.statements();
         QVERIFY(statements.contains(
             "SELECT /*PRG# 1707*/ "
@@ -417,6 +420,8 @@ private slots:
         QVERIFY(window->codigoAlmoxarifado().isNull());
     }
 
+    // Novo stores the item first: one without quantity and warehouse is refused by the save checks,
+    // stays as typed with the focus on the quantity, and nothing is carried over.
     void novoAfterAnItemWithoutWarehouse() {
         start();
         openNew([&](QWidget* w) {
@@ -424,14 +429,17 @@ private slots:
             typeAndLeave(edit("DBEdit4"), "");
             QVERIFY(stock()->placeholderShown());
             QCOMPARE(text("DBText9"), QString());
-            // The stand-in stores a missing warehouse as warehouse 1.
             control<ui::SpeedButton>("B_Novo")->click();
-            QCOMPARE(edit("DBEdit4")->text(), QString("0"));
-            QCOMPARE(text("DBText3"), QString());
+            QCOMPARE(presenter->texts(), QStringList{"Atenção! Quantidade não informada!"});
+            QCOMPARE(f->Q_Item_Requisicao.state(), db::Dataset::State::Insert);
+            QCOMPARE(edit("DBEdit1")->text(), QString("1001"));
+            QCOMPARE(edit("DBEdit4")->text(), QString());
+            QCOMPARE(w->focusWidget(), edit("DBEdit2"));
             presenter->answer(ui::Button::No);
             key(w, Qt::Key_Escape);
         });
         QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
     }
 
     // A stored item changed and then deleted: the stock column shows at once, the quantity check
