@@ -14,6 +14,8 @@
 #include "platform/ui/SpeedButton.h"
 #include "requisition/StockPositionBox.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
 
 #include <QAction>
 #include <QLabel>
@@ -463,6 +465,71 @@ private slots:
         window->ExcluiRegistro(f->Q_Item_Requisicao);
         QCOMPARE(presenter->texts(), QStringList{"Deseja excluir registro?"});
         QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::rolamento), QString());
+    }
+
+    // Under the unified chart of accounts: F3 in the account edit offers the accounts of the material,
+    // the chosen one brings its only cost object and locks it, and the item is stored with both.
+    void unifiedChartThroughTheLookups() {
+        f->exec("UPDATE TORVA__CONFIG_TORVA SET PLANO_CONTAS_UNIFICADO = 1");
+        search::TF_PesquisaGlobal2 search;
+        search::F_PesquisaGlobal2 = &search;
+        start();
+        openNew([&](QWidget* w) {
+            if (w == &search) {
+                QVERIFY(search.Query->locate(QStringLiteral("Código"), fx::empCombustivel));
+                search.B_OK->click();
+                return;
+            }
+            typeAndLeave(edit("DBEdit1"), "1004");
+            edit("DBEdit6")->setFocus();
+            key(w, Qt::Key_F3);
+            QCOMPARE(edit("DBEdit6")->text(), QString("3004"));
+            QCOMPARE(text("DBText8"), QString("COMBUSTÍVEIS E LUBRIFICANTES"));
+            QCOMPARE(edit("DBEdit3")->text(), QString("102"));
+            QCOMPARE(text("DBText2"), QString("FROTA"));
+            QVERIFY(edit("DBEdit3")->isReadOnly());
+            QCOMPARE(edit("DBEdit3")->palette().color(QPalette::Base), ui::lockedColor());
+            QVERIFY(!control("b_objeto_custo")->isEnabled());
+            // The search dialog had the focus; the clerk is back in the item window.
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            typeAndLeave(edit("DBEdit2"), "2");
+            QCOMPARE(text("Label8"), QString("Conta Contábil"));
+            if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
+                QVERIFY(window->grab().save(dir + "/item-window-unified.png"));
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!w->isVisible());
+        });
+        search::F_PesquisaGlobal2 = nullptr;
+        QCOMPARE(presenter->texts(), QStringList{});
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_EMPENHO", 1, fx::oleo), QString("3004"));
+        QCOMPARE(stored("CODIGO_OBJETO_CUSTO", 1, fx::oleo), QString("102"));
+    }
+
+    // A save refused by a rule: its message, the focus on the field it names, the window open and
+    // nothing stored.
+    void refusedSaveFocusesTheField() {
+        f->exec(
+            QString(
+                "UPDATE TORVA_MAT__REQUISICAO SET CODIGO_TIPO_MOVIMENTACAO = %1 WHERE NUMERO_REQUISICAO = 1")
+                .arg(fx::tmBem));
+        start();
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1001");
+            typeAndLeave(edit("DBEdit6"), "3001");
+            typeAndLeave(edit("DBEdit3"), "100");
+            typeAndLeave(edit("DBEdit2"), "1");
+            presenter->clear();
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(presenter->texts(), QStringList{"É obrigatório a escolha de um bem.!"});
+            QCOMPARE(w->focusWidget(), edit("edtBem"));
+            QVERIFY(w->isVisible());
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
     }
 
     void englishTexts() {
