@@ -2,14 +2,18 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 QString BenchOptions::usage() {
-    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan]\n"
-                          "  --db PATH  demo database to use (created when missing or of another size)\n"
-                          "  --rows N   requisition headers in the demo database (default 1000000)\n"
-                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
-                          "  --plan     also print the translated header read and SQLite's plan for it\n");
+    return QStringLiteral(
+        "usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only]\n"
+        "  --db PATH  demo database to use (created when missing or of another size)\n"
+        "  --rows N   requisition headers in the demo database (default 1000000)\n"
+        "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
+        "  --plan     also print the translated header read and SQLite's plan for it\n"
+        "  --list-window-only  only the list window's opening time and memory\n");
 }
 
 BenchOptions BenchOptions::parse(const QStringList& args) {
@@ -34,6 +38,12 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
             o.quick = true;
         } else if (a == QLatin1String("--plan")) {
             o.plan = true;
+        } else if (a == QLatin1String("--list-window-only")) {
+            o.listWindowOnly = true;
+        } else if (a == QLatin1String("--list-window-probe")) {
+            o.listWindowProbe = value();
+        } else if (a == QLatin1String("--rounds")) {
+            o.windowRounds = std::max(1, value().toInt());
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             throw std::runtime_error(usage().toStdString());
         } else {
@@ -45,6 +55,7 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
             o.rows = 20000;
         o.repetitions = 5;
         o.scanRepetitions = 1;
+        o.windowRounds = 3;
     }
     if (o.dbPath.isEmpty())
         o.dbPath = QDir::temp().filePath(QStringLiteral("torva-bench-%1.db").arg(o.rows));

@@ -11,6 +11,9 @@ struct BenchOptions {
     bool plan = false;    // also print the translated header read and its query plan
     int repetitions = 15; // timed runs of the first-100 read per reader
     int scanRepetitions = 3;
+    bool listWindowOnly = false; // only the list window's opening
+    QString listWindowProbe;     // internal: measure the list window on this database and print
+    int windowRounds = 7;        // openings of the list window per database
 
     /// Reads the arguments (without the program name); throws std::runtime_error with the usage text.
     static BenchOptions parse(const QStringList& args);

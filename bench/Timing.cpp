@@ -1,7 +1,5 @@
 #include "Timing.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <ctime>
 
@@ -25,12 +23,17 @@ double medianOf(std::vector<double> values) {
 
 } // namespace
 
+Timing::Stopwatch::Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(cpuSeconds()) {}
+
+Timing::Sample Timing::Stopwatch::elapsed() const {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_;
+    return {wall.count(), cpuSeconds() - cpu_};
+}
+
 Timing::Sample Timing::once(const std::function<void()>& work) {
-    QElapsedTimer t;
-    const double cpu = cpuSeconds();
-    t.start();
+    const Stopwatch watch;
     work();
-    return {double(t.nsecsElapsed()) / 1e9, cpuSeconds() - cpu};
+    return watch.elapsed();
 }
 
 Timing::Sample Timing::median(const std::vector<Sample>& samples) {

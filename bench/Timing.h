@@ -3,6 +3,7 @@
 // work the CPU time is what the wall time would be on an idle one (the readers are single-threaded
 // and the database sits in the page cache), so the ratios use it.
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,18 @@ public:
     };
 
     static Sample once(const std::function<void()>& work);
+
+    /// Measures from its creation to any later point of a run.
+    class Stopwatch {
+    public:
+        Stopwatch();
+        Sample elapsed() const;
+
+    private:
+        std::chrono::steady_clock::time_point wall_;
+        double cpu_;
+    };
+
     /// Per-field medians of the samples.
     static Sample median(const std::vector<Sample>& samples);
 };

@@ -9,11 +9,12 @@
 #include "HeaderRead.h"
 #include "HostDatabase.h"
 #include "ItemSave.h"
+#include "ListWindowOpen.h"
 #include "Session.h"
 #include "SqlScript.h"
 #include "Timing.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -163,7 +164,43 @@ void printReader(const QString& label, const Timing::Sample& t, const Timing::Sa
     print(line);
 }
 
+void printListWindow(const QString& label, const ListWindowFigures& f) {
+    print(QStringLiteral("    %1 first %2 ms, then %3 (median of %4); memory +%5 MB; %6 rows on screen")
+              .arg(label, -18)
+              .arg(f.first.wall * 1e3, 0, 'f', 1)
+              .arg(millis(f.median))
+              .arg(f.rounds - 1)
+              .arg(f.memoryKb / 1024.0, 0, 'f', 1)
+              .arg(f.rows));
+}
+
+// The list window as the host opens it, on both databases, each in a process of its own.
+void runListWindow(const BenchOptions& o, const QString& smallPath, int smallRows) {
+    const ListWindowFigures big = measureListWindow(o.dbPath, o.windowRounds);
+    const ListWindowFigures small = measureListWindow(smallPath, o.windowRounds);
+    print(
+        QStringLiteral("List window opening: executa_requisicao_manual to the first screen of rows painted"));
+    printListWindow(QStringLiteral("%1 headers:").arg(thousands(o.rows)), big);
+    printListWindow(QStringLiteral("%1 headers:").arg(thousands(smallRows)), small);
+    print(QStringLiteral(
+        "Targets: list-window <= 1.20, list-window-memory <= 1.20 (CPU time of the openings after the "
+        "first; memory gained by the first)"));
+    print(QStringLiteral("RATIO list-window-1m-vs-10k %1").arg(ratio(big.median.cpu, small.median.cpu)));
+    print(QStringLiteral("RATIO list-window-memory-1m-vs-10k %1").arg(ratio(big.memoryKb, small.memoryKb)));
+}
+
 int run(const BenchOptions& o) {
+    if (!o.listWindowProbe.isEmpty())
+        return runListWindowProbe(o.listWindowProbe, o.windowRounds);
+    const int smallRows = std::max(1000, o.rows / 100);
+    const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
+                                                                 QStringLiteral("-small.db"));
+    if (o.listWindowOnly) {
+        ensureDemoDatabase(o.dbPath, o.rows);
+        ensureDemoDatabase(smallPath, smallRows);
+        runListWindow(o, smallPath, smallRows);
+        return 0;
+    }
     // Translation first: nothing else in the process may have translated the corpus yet.
     const QStringList corpus = CorpusTranslation::readCorpus(QStringLiteral(TORVA_CORPUS_DIR));
     const CorpusTranslation::Figures t = CorpusTranslation::measure(corpus, o.quick ? 2000 : 20000);
@@ -180,9 +217,6 @@ int run(const BenchOptions& o) {
               .arg(t.cachedMaxMicros, 0, 'f', 3));
 
     const SqlScript::Statement statement = headerStatement();
-    const int smallRows = std::max(1000, o.rows / 100);
-    const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
-                                                                 QStringLiteral("-small.db"));
     ensureDemoDatabase(o.dbPath, o.rows);
     if (smallRows < o.rows)
         ensureDemoDatabase(smallPath, smallRows);
@@ -245,13 +279,18 @@ int run(const BenchOptions& o) {
     print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset.cpu, scan.sqlite.cpu)));
     print(QStringLiteral("RATIO item-save %1").arg(ratio(save.path.cpu, save.sqlite.cpu)));
     print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));
+    if (smallRows < o.rows)
+        runListWindow(o, smallPath, smallRows);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The list window is measured without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     try {
         return run(BenchOptions::parse(app.arguments().mid(1)));
     } catch (const std::exception& e) {

@@ -3,13 +3,19 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -30,16 +36,40 @@ const QStringList kLeParametrosSessao{
 const QStringList kApagaParametrosSessao{QStringLiteral("delete torva.torva_session where name like '*BDE*%'")};
 const QString kSessionMarker = QStringLiteral("*BDE*");
 
-/// Single-line edits and bound edits: read-only toggles, the control stays enabled.
-bool isSingleLineEdit(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) != nullptr; }
+// The classes HabilitaControles knows, one to one with ours:
+// - a plain line edit (TEdit) and a bound edit (TDBEdit): read-only toggles, the control stays
+//   enabled;
+// - any other edit (a line edit with an input mask or of another class, such as a numeric edit; a
+//   memo): enabled toggles;
+// - push button (TButton), speed button, check box, date edit and bound date edit (TcxDateEdit,
+//   TcxDBDateEdit), bound lookup combo box: enabled toggles; a control that stands for a radio
+//   group or a grid of the other grid family sets the property "enableSwitched";
+// - anything else is left alone: labels, panels, plain combo boxes, radio buttons, list views and
+//   our data grid (TDBGrid), which stays usable.
+bool isReadOnlySwitched(const QWidget* w)
+{
+    if (w->metaObject() == &QLineEdit::staticMetaObject)
+        return static_cast<const QLineEdit*>(w)->inputMask().isEmpty(); // with a mask: a masked edit
+    return qobject_cast<const ui::DBEdit*>(w) != nullptr;
+}
 
-/// Other edit controls, buttons, check boxes, radio groups, date edits, lookup combos and grids.
 bool isEnableSwitched(const QWidget* w)
 {
-    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPushButton*>(w) ||
+           qobject_cast<const ui::SpeedButton*>(w) || qobject_cast<const QCheckBox*>(w) ||
+           qobject_cast<const ui::DateEdit*>(w) || qobject_cast<const ui::DBLookupComboBox*>(w) ||
            w->property("enableSwitched").toBool();
+}
+
+// A control's own inner widgets (a date edit's line edit, a grid's scroll bars and cell editor)
+// are its affair; only containers are descended into.
+bool isContainer(const QWidget* w)
+{
+    return !(qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+             qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+             qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+             qobject_cast<const QTextEdit*>(w) || w->property("enableSwitched").toBool());
 }
 } // namespace
 
@@ -139,12 +169,10 @@ void HabilitaControles(QWidget* container, bool enable)
         return;
     const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        const bool handled = isSingleLineEdit(child) || isEnableSwitched(child);
-        // Containers are descended into; a control's own inner widgets are its affair.
-        if (!handled && !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        if (isContainer(child) && !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
             HabilitaControles(child, enable);
-        if (auto* edit = qobject_cast<QLineEdit*>(child))
-            edit->setReadOnly(!enable);
+        if (isReadOnlySwitched(child))
+            static_cast<QLineEdit*>(child)->setReadOnly(!enable);
         else if (isEnableSwitched(child))
             child->setEnabled(enable);
     }

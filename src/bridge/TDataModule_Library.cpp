@@ -28,6 +28,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent)
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main_->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     database1_.setParams(designTimeParams());
+    database1_.setDriverName(connectionDriver());
     database1_.afterConnect = [this](db::Session& sender) { Database1AfterConnect(sender); };
     DataModuleCreate();
 }
@@ -60,6 +61,12 @@ QStringList TDataModule_Library::designTimeParams()
             QStringLiteral("USER NAME=") + user,
             QStringLiteral("PASSWORD=") + setting(QStringLiteral("Password"), "TORVA_PASSWORD"),
             QStringLiteral("DEFAULT COMPANY=1")};
+}
+
+QString TDataModule_Library::connectionDriver()
+{
+    const QString driver = setting(QStringLiteral("Driver"), "TORVA_DRIVER");
+    return driver.isEmpty() ? QStringLiteral("QSQLITE") : driver;
 }
 
 void TDataModule_Library::DataModuleCreate()

@@ -23,6 +23,9 @@ public:
 
     /// The connection's parameters as designed, used when the module connects by itself.
     static QStringList designTimeParams();
+    /// The Qt SQL driver of a connection the module opens itself: a setting of the deployment beside
+    /// the server name, "QSQLITE" when unset.
+    static QString connectionDriver();
 
     void DataModuleCreate();
     /// Role, language settings and current company of a connection the module opened itself.

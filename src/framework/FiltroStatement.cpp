@@ -5,6 +5,9 @@
 #include "platform/db/DisplayFormat.h"
 
 #include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
 
 namespace filtro {
 
@@ -107,8 +110,13 @@ std::optional<QDate> readShortDate(const QString& text) {
 
 std::optional<QString> formattedValue(const QString& value, db::FieldType type) {
     switch (type) {
-    case db::FieldType::String:
-        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    case db::FieldType::Integer:
+    case db::FieldType::Float: {
+        const std::optional<double> number = db::readTypedNumber(value);
+        if (!number || !std::isfinite(*number))
+            return std::nullopt;
+        return QLocale::c().toString(*number, 'f', QLocale::FloatingPointShortest);
+    }
     case db::FieldType::DateTime: {
         const std::optional<QDate> date = readShortDate(value);
         if (!date)
@@ -116,13 +124,16 @@ std::optional<QString> formattedValue(const QString& value, db::FieldType type) 
         const QString text = db::formatDateTime(db::shortDateFormat(), QDateTime(*date, QTime(0, 0)));
         return QStringLiteral("TO_DATE('") + text + QStringLiteral("', 'DD-MM-YYYY')");
     }
-    default:
-        return value;
+    case db::FieldType::String:
+    case db::FieldType::Blob:
+    case db::FieldType::Unknown:
+        break;
     }
+    return db::quotedLiteral(value);
 }
 
 QString likePattern(const QString& value, LikeOption option) {
-    const QString word = value.trimmed();
+    const QString word = db::escapedLiteral(value.trimmed());
     switch (option) {
     case LikeOption::StartsWith:
         return QLatin1Char('\'') + word + QStringLiteral("%'");

@@ -25,14 +25,16 @@ QStringList fromCommaText(const QString& text);
 /// two-digit year in the current century, the year left out for the current one).
 std::optional<QDate> readShortDate(const QString& text);
 
-/// A typed value as a comparison term writes it for a field type: text quoted, date-time through
-/// TO_DATE, anything else as typed. Empty when a date-time value is not a valid date.
+/// A typed value as a comparison term writes it for a field type: a number field as a plain SQL
+/// number (the user's decimal comma accepted), a date-time through TO_DATE, anything else as a text
+/// literal with inner quotes doubled, so that typed text never changes the statement. Empty when
+/// the value is no number for a number field or no valid date for a date-time field.
 std::optional<QString> formattedValue(const QString& value, db::FieldType type);
 
 /// A field name in double quotes (inner double quotes doubled), as the terms write it.
 QString quotedField(const QString& name);
 
-/// The pattern of a LIKE term: the value trimmed, "%" on the open side(s).
+/// The pattern of a LIKE term: the value trimmed, inner quotes doubled, "%" on the open side(s).
 QString likePattern(const QString& value, LikeOption option);
 
 /// The criterion from the criterion box and the extra condition, each in parentheses when not blank.

@@ -1,7 +1,9 @@
 #include "TF_DetailGrid2.h"
 
+#include "DBDateEdit.h"
 #include "DBEdit.h"
 #include "DBGrid.h"
+#include "DBLookupComboBox.h"
 #include "Guard.h"
 #include "Messages.h"
 #include "ModalRunner.h"
@@ -11,6 +13,8 @@
 #include "ToolBar.h"
 #include "bridge/SharedRoutines.h"
 #include "bridge/TDataModule_Library.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Session.h"
 
@@ -132,6 +136,7 @@ void TF_DetailGrid2::retranslateTexts() {
 
 void TF_DetailGrid2::NovoRegistro(db::Dataset& MTable) {
     readPermissions();
+    refuseWhen(NO_Insert, insertForbidden());
     restoreSavedObjects();
     MainTable = &MTable;
     SaveObjectsNow = false;
@@ -160,6 +165,8 @@ void TF_DetailGrid2::showThenCancelLeftoverEdit() {
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Dataset& MTable) {
+    readPermissions();
+    refuseWhen(NO_Delete, deleteForbidden());
     if (ui::Messages::confirmation(tr("Deseja excluir registro?"), ui::Buttons::YesNo) != ui::Button::Yes)
         return;
     MainTable = &MTable;
@@ -168,7 +175,13 @@ void TF_DetailGrid2::ExcluiRegistro(db::Dataset& MTable) {
 
 void TF_DetailGrid2::ConsultaRegistro(db::Dataset& MTable) {
     MainTable = &MTable;
-    const auto enableAgain = qScopeGuard([this] {
+    // Viewing only: the bound controls take no typing, and closing has nothing to ask or store.
+    std::vector<std::function<void()>> unlock = lockBoundControls();
+    m_consulting = true;
+    const auto enableAgain = qScopeGuard([&] {
+        m_consulting = false;
+        for (const auto& putBack : unlock)
+            putBack();
         B_Grava->setEnabled(true);
         B_Novo->setEnabled(true);
         Grava1->setEnabled(true);
@@ -179,6 +192,35 @@ void TF_DetailGrid2::ConsultaRegistro(db::Dataset& MTable) {
     Grava1->setEnabled(false);
     Novo1->setEnabled(false);
     showModally();
+}
+
+std::vector<std::function<void()>> TF_DetailGrid2::lockBoundControls() {
+    std::vector<std::function<void()>> unlock;
+    // A control of that class that takes typing becomes read-only until unlock runs.
+    const auto lock = [&unlock]<typename Control>(Control* control) {
+        if (!control || control->isReadOnly())
+            return;
+        control->setReadOnly(true);
+        unlock.push_back([c = QPointer<Control>(control)] {
+            if (c)
+                c->setReadOnly(false);
+        });
+    };
+    QList<QObject*> owned;
+    collectOwned(this, owned);
+    for (QObject* object : owned) {
+        lock(qobject_cast<ui::DBEdit*>(object));
+        lock(qobject_cast<ui::DBDateEdit*>(object));
+        lock(qobject_cast<ui::DBGrid*>(object));
+        if (auto* lookup = qobject_cast<ui::DBLookupComboBox*>(object); lookup && lookup->isEnabled()) {
+            lookup->setEnabled(false); // a combo box has no read-only state
+            unlock.push_back([c = QPointer(lookup)] {
+                if (c)
+                    c->setEnabled(true);
+            });
+        }
+    }
+    return unlock;
 }
 
 // ---- record operations ----
@@ -224,6 +266,9 @@ void TF_DetailGrid2::ExecutaOnExit() {
     auto* edit = qobject_cast<ui::DBEdit*>(focusWidget());
     if (!edit)
         return;
+    // Text its field refuses (letters in a number) stops the save here, before anything is
+    // posted; the text stays in the edit for the user to correct.
+    edit->updateRecord();
     QPointer<ui::DBEdit> focused(edit);
     // Taken off while the focus is taken away, so that leaving the edit does not run it.
     const ui::DBEdit::ExitHandler handler = edit->onExit();
@@ -267,6 +312,7 @@ void TF_DetailGrid2::FormShow() {
 }
 
 void TF_DetailGrid2::B_NovoClick() {
+    refuseWhen(NO_Insert, insertForbidden());
     Grava();
     Novo();
     if (OnShow) {
@@ -281,12 +327,23 @@ void TF_DetailGrid2::B_GravaClick() {
 }
 
 bool TF_DetailGrid2::FormClose() {
-    if (!MainTable || NO_Update || !MainTable->cachedUpdates())
+    if (!MainTable || m_consulting || !MainTable->cachedUpdates())
+        return true;
+    // Only changes the session lets the user store are asked about: a new record needs the right
+    // to insert, a changed one the right to change.
+    if (MainTable->state() == db::Dataset::State::Insert ? NO_Insert : NO_Update)
         return true;
     // Text typed into the focused edit is a change too, though the edit has not been left yet.
-    if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()); edit && edit->hasPendingText())
-        edit->updateRecord();
-    if (!MainTable->updatesPending() && !bridge::RegistroAlterado(MainTable))
+    // Text its field refuses stays in the edit: it still counts, and a save reports it.
+    bool refusedText = false;
+    if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()); edit && edit->hasPendingText()) {
+        try {
+            edit->updateRecord();
+        } catch (const db::DatabaseError&) {
+            refusedText = true;
+        }
+    }
+    if (!refusedText && !MainTable->updatesPending() && !bridge::RegistroAlterado(MainTable))
         return true;
     switch (ui::Messages::confirmation(tr("Dados alterados. Deseja gravar o registro?"),
                                        ui::Buttons::YesNoCancel)) {
@@ -388,6 +445,21 @@ void TF_DetailGrid2::restoreSavedObjects() {
 }
 
 // ---- helpers ----
+
+QString TF_DetailGrid2::insertForbidden() {
+    return tr("Operação não permitida. O usuário atual não possui permissão de incluir registros !");
+}
+
+QString TF_DetailGrid2::deleteForbidden() {
+    return tr("Operação não permitida. O usuário atual não possui permissão de excluir registros !");
+}
+
+void TF_DetailGrid2::refuseWhen(bool forbidden, const QString& message) {
+    if (!forbidden)
+        return;
+    ui::Messages::error(message);
+    db::Abort();
+}
 
 void TF_DetailGrid2::readPermissions() {
     const SessionPermissions flags = SessionPermissions::read();

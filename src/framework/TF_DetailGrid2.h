@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -46,13 +47,15 @@ public:
 
     // Opening operations; each keeps the caller's dataset in MainTable.
 
-    /// Shows the window modally on a new record of MTable.
+    /// Shows the window modally on a new record of MTable; refused when inserting is forbidden.
     void NovoRegistro(db::Dataset& MTable);
     /// Shows the window modally to change the current record, or to view it when changes are forbidden.
     void AlteraRegistro(db::Dataset& MTable);
     /// Deletes the current record after "Deseja excluir registro?"; the window is not shown.
+    /// Refused when deleting is forbidden.
     void ExcluiRegistro(db::Dataset& MTable);
-    /// Shows the window modally on the current record with New and Save disabled.
+    /// Shows the window modally on the current record with New and Save disabled and the bound
+    /// controls read-only; closing asks nothing.
     void ConsultaRegistro(db::Dataset& MTable);
 
     // Record operations for derived windows.
@@ -66,7 +69,8 @@ public:
     virtual void Grava();
     /// Discards MainTable's update log.
     void Cancela();
-    /// Runs the exit check of the focused edit before a save, as if the focus had left it.
+    /// Runs the exit check of the focused edit before a save, as if the focus had left it. Throws
+    /// what the edit's field throws for a text it refuses, before anything is posted.
     void ExecutaOnExit();
 
     /// Makes PopupMenu2 the context menu of a control (the item grid); its items' shortcuts work
@@ -144,7 +148,14 @@ private:
     /// The next free entry of SavedObjects for a control, or nullptr when the store is full.
     TSavedObject* saveObject(QObject* object, const QString& savedClass);
     bool handlePopupMenu2Key(QEvent* event);
+    /// Makes the bound controls the window owns read-only; returns what puts each back.
+    std::vector<std::function<void()>> lockBoundControls();
+    /// Shows the message and aborts silently when the session forbids the operation.
+    static void refuseWhen(bool forbidden, const QString& message);
+    static QString insertForbidden();
+    static QString deleteForbidden();
 
     QPointer<QWidget> m_popupMenu2Control;
     bool m_showSuspended = false;
+    bool m_consulting = false;
 };

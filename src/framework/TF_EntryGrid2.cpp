@@ -1,5 +1,6 @@
 #include "TF_EntryGrid2.h"
 
+#include "bridge/TDataModule_Library.h"
 #include "platform/db/SqlText.h"
 
 #include "FilterBuilderRunner.h"
@@ -12,7 +13,6 @@
 #include "PopupMenu.h"
 #include "SpeedButton.h"
 #include "ToolBar.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 
 #include <QApplication>
@@ -46,7 +46,9 @@ bool sameStatement(QString a, QString b) {
     return a.toLower() == b.toLower();
 }
 
-QString quotedName(const QString& name) { return db::quotedIdentifier(name); }
+QString quotedName(const QString& name) {
+    return db::quotedIdentifier(name);
+}
 
 TF_EntryGrid2::ListingPrinter& installedPrinter() {
     static TF_EntryGrid2::ListingPrinter printer;
@@ -54,20 +56,18 @@ TF_EntryGrid2::ListingPrinter& installedPrinter() {
 }
 } // namespace
 
-const QStringList TF_EntryGrid2::harmlessModifySql{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
-
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : BaseForm(ui::ToolbarStrip::Generation::First, parent) {
     setBorderStyle(BorderStyle::Sizeable);
     ToolBar1->setButtonWidth(buttonWidth);
-    B_Novo = ToolBar1->addButton("B_Novo", "&Novo", "Cria um novo registro");
-    B_Altera = ToolBar1->addButton("B_Altera", "&Altera", "Altera o registro corrente");
-    B_Exclui = ToolBar1->addButton("B_Exclui", "&Exclui", "Exclui o registro corrente");
+    B_Novo = ToolBar1->addButton("B_Novo", QString(), QString());
+    B_Altera = ToolBar1->addButton("B_Altera", QString(), QString());
+    B_Exclui = ToolBar1->addButton("B_Exclui", QString(), QString());
     ToolBar1->addDivider();
-    B_Filtro = ToolBar1->addButton("B_Filtro", "&Filtro", "Filtra os dados");
-    B_Print = ToolBar1->addButton("B_Print", "&Imprime", "Imprime relatório de conferência");
+    B_Filtro = ToolBar1->addButton("B_Filtro", QString(), QString());
+    B_Print = ToolBar1->addButton("B_Print", QString(), QString());
     B_Print->setEnabled(false);
     ToolBar1->addDivider();
-    B_Sair = ToolBar1->addButton("B_Sair", "&Sair", "Fechar a tela");
+    B_Sair = ToolBar1->addButton("B_Sair", QString(), QString());
 
     B_Altera->setOnClick([this] { B_AlteraClick(); });
     B_Exclui->setOnClick([this] { B_ExcluiClick(); });
@@ -76,19 +76,52 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : BaseForm(ui::ToolbarStrip::Gener
     B_Sair->setOnClick([this] { B_SairClick(); });
 
     PopupMenu1 = new ui::PopupMenu("PopupMenu1", this);
-    Novo1 = PopupMenu1->addItem("Novo1", "&Novo", QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = PopupMenu1->addItem("Altera1", "&Altera", QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = PopupMenu1->addItem("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Novo1 = PopupMenu1->addItem("Novo1", QString(), QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = PopupMenu1->addItem("Altera1", QString(), QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = PopupMenu1->addItem("Exclui1", QString(), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
     PopupMenu1->addSeparator();
-    Filtro1 = PopupMenu1->addItem("Filtro1", "&Filtro", QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = PopupMenu1->addItem("Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Filtro1 = PopupMenu1->addItem("Filtro1", QString(), QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = PopupMenu1->addItem("Imprime1", QString(), QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
     PopupMenu1->addSeparator();
-    Sair1 = PopupMenu1->addItem("Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    Sair1 = PopupMenu1->addItem("Sair1", QString(), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
     PopupMenu1->addSeparator();
-    Permisses1 = PopupMenu1->addItem("Permisses1", QStringLiteral("Permissões"), QKeySequence(), [] {});
+    Permisses1 = PopupMenu1->addItem("Permisses1", QString(), QKeySequence(), [] {});
+    if (bridge::DataModule_Library)
+        connect(&bridge::DataModule_Library->siLangDispatcher_Main(),
+                &i18n::LanguageDispatcher::languageChanged, this, [this] { retranslateTexts(); });
+    retranslateTexts();
 
     setKeyPreview(true);
     FormCreate();
+}
+
+void TF_EntryGrid2::retranslateTexts() {
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setHint(tr("Cria um novo registro"));
+    // Changing forbidden: the button still opens the record, for viewing.
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    B_Altera->setHint(tr("Altera o registro corrente"));
+    B_Exclui->setText(tr("&Exclui"));
+    B_Exclui->setHint(tr("Exclui o registro corrente"));
+    B_Filtro->setText(tr("&Filtro"));
+    B_Filtro->setHint(tr("Filtra os dados"));
+    B_Print->setText(tr("&Imprime"));
+    B_Print->setHint(tr("Imprime relatório de conferência"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setHint(tr("Fechar a tela"));
+    Novo1->setText(tr("&Novo"));
+    Altera1->setText(tr("&Altera"));
+    Exclui1->setText(tr("&Exclui"));
+    Filtro1->setText(tr("&Filtro"));
+    Imprime1->setText(tr("&Imprime"));
+    Sair1->setText(tr("&Sair"));
+    Permisses1->setText(tr("Permissões"));
+}
+
+void TF_EntryGrid2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    BaseForm::changeEvent(event);
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() {
@@ -114,8 +147,7 @@ void TF_EntryGrid2::FormShow() {
     QApplication::processEvents();
     readPermissions();
     B_Novo->setEnabled(!NO_Insert);
-    // Changing forbidden: the button still opens the record, for viewing.
-    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    retranslateTexts(); // the change button's caption follows the permission
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
@@ -214,9 +246,6 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     db::Dataset* table = MainTable;
     if (!table)
         return;
-    db::UpdateSql* updates = table->updateObject();
-    if (!updates)
-        throw db::DatabaseError(QStringLiteral("%1 has no update object").arg(table->objectName()));
     db::ScratchQuery query(QStringLiteral("Data_Base"), {"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
                                                          " WHERE " + pChaveUnica + " = :" + keyParam});
     for (int i = 0; i < query.params().count(); ++i) {
@@ -231,25 +260,14 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
             param.setValue(same.value());
         }
     }
-    // The row is written back through the update object: a modify that changes nothing.
-    const QStringList modify = updates->modifySql;
-    updates->modifySql = harmlessModifySql;
-    try {
-        query.open();
-        if (!query.isEmpty()) {
-            table->edit();
-            const int count = std::min(query.fieldCount(), table->fieldCount());
-            for (int i = 0; i < count; ++i)
-                if (!table->field(i).isCalculated())
-                    table->field(i).setValue(query.field(i).value());
-            table->applyUpdates();
-            table->commitUpdates();
-        }
-    } catch (...) {
-        updates->modifySql = modify;
-        throw;
-    }
-    updates->modifySql = modify;
+    query.open();
+    if (query.isEmpty())
+        return;
+    // Only this row takes the database's values; other changes waiting in the log stay there.
+    QVariantList values;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        values << query.field(i).value();
+    table->refreshRecord(values);
 }
 
 // ---- printing ----

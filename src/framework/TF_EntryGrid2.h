@@ -38,7 +38,8 @@ public:
     /// Re-queries MainTableFiltro with the last criterion and ordering plus a condition, through the
     /// filter builder run hidden.
     void AplicaFiltro(const QString& Condicao);
-    /// Re-reads the current row of MainTable from the database by the value of its key field.
+    /// Re-reads the current row of MainTable from the database by the value of its key field; other
+    /// changes waiting in MainTable's update log stay as they are.
     void AtualizaValueFields(const QString& pChaveUnica);
     /// Orders the dataset of a grid column by that column, toggling ascending and descending.
     void OnCliqueTitulo(ui::DBGrid* grid, int column);
@@ -62,9 +63,6 @@ public:
     QString lastOrderBy() const { return ULTIMO_ORDER_BY_Filtro; }
     QString lastExtraCondition() const { return ULTIMA_CONDICAO_EXTRA; }
 
-    /// Modify statement put in place while a row is refreshed, so applying writes nothing.
-    static const QStringList harmlessModifySql;
-
 protected:
     /// Reads the permissions, sets the buttons and opens MainTable.
     virtual void FormShow();
@@ -74,6 +72,8 @@ protected:
     bool FormKeyPress(QKeyEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
+    /// Retranslates the toolbar and menu when the language changes.
+    void changeEvent(QEvent* event) override;
 
     QPointer<db::Dataset> MainTable;
     QPointer<db::Dataset> MainTableFiltro;
@@ -104,6 +104,7 @@ protected:
     QAction* Permisses1;
 
 private:
+    void retranslateTexts();
     void readPermissions();
     /// Steps common to the interactive and the hidden filter.
     void runFilter(bool interactive, const QString& extraCondition);

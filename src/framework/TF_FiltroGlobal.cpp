@@ -11,6 +11,7 @@
 #include "platform/db/Dataset.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,17 +33,22 @@ struct ComparisonButton {
     const char* prompt;
 };
 
-// Comparison buttons: the caption is the operator written into the term.
+// Comparison buttons: the caption is the operator written into the term; hint and prompt are
+// translated when shown.
 const ComparisonButton comparisonButtons[] = {
-    {"SpeedButton3", "=", "Igual", "Valor igual a"},
-    {"SpeedButton6", "<>", "Diferente", "Diferente de"},
-    {"SpeedButton14", "<", "Menor", "Menor que"},
-    {"SpeedButton16", ">", "Maior", "Maior que"},
-    {"SpeedButton13", "<=", "Menor ou Igual", "Menor ou igual a"},
-    {"SpeedButton15", ">=", "Maior ou Igual", "Maior ou igual a"},
+    {"SpeedButton3", "=", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Igual"),
+     QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Valor igual a")},
+    {"SpeedButton6", "<>", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Diferente"),
+     QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Diferente de")},
+    {"SpeedButton14", "<", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor"),
+     QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor que")},
+    {"SpeedButton16", ">", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior"),
+     QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior que")},
+    {"SpeedButton13", "<=", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor ou Igual"),
+     QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor ou igual a")},
+    {"SpeedButton15", ">=", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior ou Igual"),
+     QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior ou igual a")},
 };
-
-const QString noFieldSelected = QStringLiteral("Selecione um campo disponível!");
 
 QString errorText(const std::exception& error) {
     if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error))
@@ -57,9 +63,29 @@ QStringList itemsOf(const QListWidget* list) {
     return items;
 }
 
-QVBoxLayout* labelled(const QString& caption, QWidget* widget) {
+// The buttons whose caption is a word: name and caption, translated when shown.
+struct WordButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+const WordButton wordButtons[] = {
+    {"SpeedButton7", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Iniciado por"), ""},
+    {"SpeedButton11", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Contendo"), ""},
+    {"SpeedButton10", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Finalizado por"), ""},
+    {"SpeedButton12", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Período"), ""},
+    {"SpeedButton9", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "E"), ""},
+    {"SpeedButton8", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "OU"), ""},
+    {"SpeedButton4", "(", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Abre Parênteses")},
+    {"SpeedButton5", ")", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Fecha Parênteses")},
+};
+
+// A list with its caption above it; the caption label carries the given object name.
+QVBoxLayout* labelled(const char* labelName, QWidget* widget) {
     auto* column = new QVBoxLayout;
-    column->addWidget(new QLabel(caption));
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(labelName));
+    column->addWidget(label);
     column->addWidget(widget, 1);
     return column;
 }
@@ -69,21 +95,16 @@ QVBoxLayout* labelled(const QString& caption, QWidget* widget) {
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     : TF_Global_Form(parent), PageControl1(new QTabWidget(body())), ListFieldWhere(new QListWidget),
       MemoWhere(new QPlainTextEdit), ListFieldOrder(new QListWidget), ListFieldOrderSelect(new QListWidget),
-      ckDesc(new QCheckBox(QStringLiteral("Decrescente"))), Query1(new db::Dataset(this)) {
+      ckDesc(new QCheckBox), Query1(new db::Dataset(this)) {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    setWindowTitle(QStringLiteral("Filtro"));
     // Fixed border with only a close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     Query1->setObjectName(QStringLiteral("Query1"));
     Query1->setDatabaseName(QStringLiteral("Data_Base"));
 
-    ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {})->setOnClick([this] {
-        B_OKClick();
-    });
-    ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {})->setOnClick([this] {
-        B_CancelaClick();
-    });
+    ToolBar1->addButton(QStringLiteral("B_OK"), {}, {})->setOnClick([this] { B_OKClick(); });
+    ToolBar1->addButton(QStringLiteral("B_Cancela"), {}, {})->setOnClick([this] { B_CancelaClick(); });
 
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* criterionPage = new QWidget;
@@ -92,40 +113,77 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     orderingPage->setObjectName(QStringLiteral("TabSheet2"));
     buildCriterionPage(criterionPage);
     buildOrderingPage(orderingPage);
-    PageControl1->addTab(criterionPage, QStringLiteral("Critério de Seleção"));
-    PageControl1->addTab(orderingPage, QStringLiteral("Classificação"));
+    PageControl1->addTab(criterionPage, QString());
+    PageControl1->addTab(orderingPage, QString());
 
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
     resize(620, 340);
+    retranslateTexts();
 }
 
 TF_FiltroGlobal::~TF_FiltroGlobal() = default;
+
+void TF_FiltroGlobal::retranslateTexts() {
+    const auto setText = [this](const char* name, const QString& text) {
+        if (auto* button = findChild<ui::SpeedButton*>(QString::fromLatin1(name)))
+            button->setText(text);
+        else if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
+            label->setText(text);
+    };
+    setWindowTitle(tr("Filtro"));
+    setText("B_OK", tr("&OK"));
+    setText("B_Cancela", tr("&Cancela"));
+    PageControl1->setTabText(0, tr("Critério de Seleção"));
+    PageControl1->setTabText(1, tr("Classificação"));
+    setText("SpeedButton1", tr("&Limpar"));
+    setText("SpeedButton2", tr("&Restaurar"));
+    setText("LabelCriterio", tr("Critério"));
+    setText("LabelCamposWhere", tr("Campos disponíveis"));
+    setText("LabelCamposOrder", tr("Campos disponíveis"));
+    setText("LabelClassificarPor", tr("Classificar por"));
+    setText("B_adiciona", tr("&Adiciona >>"));
+    setText("B_Remove", tr("<< &Remove"));
+    ckDesc->setText(tr("Decrescente"));
+    findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->setTitle(tr("Operadores"));
+    for (const ComparisonButton& b : comparisonButtons)
+        findChild<ui::SpeedButton*>(QString::fromLatin1(b.name))->setHint(tr(b.hint));
+    for (const WordButton& b : wordButtons) {
+        auto* button = findChild<ui::SpeedButton*>(QString::fromLatin1(b.name));
+        button->setText(tr(b.caption));
+        button->setHint(*b.hint ? tr(b.hint) : QString());
+    }
+}
+
+void TF_FiltroGlobal::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    TF_Global_Form::changeEvent(event);
+}
 
 void TF_FiltroGlobal::buildCriterionPage(QWidget* page) {
     ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
     ListFieldWhere->setSortingEnabled(true);
     MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
 
-    auto* clear = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"));
+    auto* clear = new ui::SpeedButton(QStringLiteral("SpeedButton1"));
     clear->setOnClick([this] { SpeedButton1Click(); });
-    auto* restore = new ui::SpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"));
+    auto* restore = new ui::SpeedButton(QStringLiteral("SpeedButton2"));
     restore->setOnClick([this] { SpeedButton2Click(); });
     auto* memoButtons = new QHBoxLayout;
     memoButtons->addWidget(clear);
     memoButtons->addWidget(restore);
     memoButtons->addStretch();
-    QVBoxLayout* memoColumn = labelled(QStringLiteral("Critério"), MemoWhere);
+    QVBoxLayout* memoColumn = labelled("LabelCriterio", MemoWhere);
     memoColumn->addLayout(memoButtons);
 
-    auto* operators = new QGroupBox(QStringLiteral("Operadores"));
+    auto* operators = new QGroupBox;
     operators->setObjectName(QStringLiteral("GroupBox1"));
     auto* grid = new QGridLayout(operators);
-    auto add = [&](const char* name, const char* caption, const char* hint, int row, int column, int span,
+    auto add = [&](const char* name, const char* caption, int row, int column, int span,
                    std::function<void()> handler) {
-        auto* button = new ui::SpeedButton(QString::fromLatin1(name), QString::fromUtf8(caption),
-                                           QString::fromUtf8(hint));
+        auto* button = new ui::SpeedButton(QString::fromLatin1(name), QString::fromUtf8(caption));
         button->setAutoRaise(false);
         button->setMinimumWidth(34);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -134,23 +192,23 @@ void TF_FiltroGlobal::buildCriterionPage(QWidget* page) {
     };
     int index = 0;
     for (const ComparisonButton& b : comparisonButtons) {
-        const QString prompt = QString::fromUtf8(b.prompt);
+        const char* prompt = b.prompt;
         const QString op = QString::fromLatin1(b.caption);
-        add(b.name, b.caption, b.hint, index / 2, index % 2, 1,
-            [this, prompt, op] { comparisonClick(prompt, op); });
+        add(b.name, b.caption, index / 2, index % 2, 1,
+            [this, prompt, op] { comparisonClick(tr(prompt), op); });
         ++index;
     }
-    add("SpeedButton7", "Iniciado por", "", 3, 0, 2, [this] { likeClick(1); });
-    add("SpeedButton11", "Contendo", "", 4, 0, 2, [this] { likeClick(2); });
-    add("SpeedButton10", "Finalizado por", "", 5, 0, 2, [this] { likeClick(3); });
-    add("SpeedButton12", "Período", "", 6, 0, 2, [this] { rangeClick(); });
-    add("SpeedButton9", "E", "", 7, 0, 1, [this] { appendTerm(QStringLiteral(" AND ")); });
-    add("SpeedButton8", "OU", "", 7, 1, 1, [this] { appendTerm(QStringLiteral(" OR ")); });
-    add("SpeedButton4", "(", "Abre Parênteses", 8, 0, 1, [this] { appendTerm(QStringLiteral(" ( ")); });
-    add("SpeedButton5", ")", "Fecha Parênteses", 8, 1, 1, [this] { appendTerm(QStringLiteral(" ) ")); });
+    add("SpeedButton7", "", 3, 0, 2, [this] { likeClick(1); });
+    add("SpeedButton11", "", 4, 0, 2, [this] { likeClick(2); });
+    add("SpeedButton10", "", 5, 0, 2, [this] { likeClick(3); });
+    add("SpeedButton12", "", 6, 0, 2, [this] { rangeClick(); });
+    add("SpeedButton9", "", 7, 0, 1, [this] { appendTerm(QStringLiteral(" AND ")); });
+    add("SpeedButton8", "", 7, 1, 1, [this] { appendTerm(QStringLiteral(" OR ")); });
+    add("SpeedButton4", "", 8, 0, 1, [this] { appendTerm(QStringLiteral(" ( ")); });
+    add("SpeedButton5", "", 8, 1, 1, [this] { appendTerm(QStringLiteral(" ) ")); });
 
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(labelled(QStringLiteral("Campos disponíveis"), ListFieldWhere), 2);
+    layout->addLayout(labelled("LabelCamposWhere", ListFieldWhere), 2);
     layout->addLayout(memoColumn, 3);
     layout->addWidget(operators);
 }
@@ -160,10 +218,10 @@ void TF_FiltroGlobal::buildOrderingPage(QWidget* page) {
     ListFieldOrder->setSortingEnabled(true);
     ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
     ckDesc->setObjectName(QStringLiteral("ckDesc"));
-    auto* add = new ui::SpeedButton(QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"));
+    auto* add = new ui::SpeedButton(QStringLiteral("B_adiciona"));
     add->setAutoRaise(false);
     add->setOnClick([this] { B_adicionaClick(); });
-    auto* remove = new ui::SpeedButton(QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"));
+    auto* remove = new ui::SpeedButton(QStringLiteral("B_Remove"));
     remove->setAutoRaise(false);
     remove->setOnClick([this] { B_RemoveClick(); });
     ui::connectGuarded(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
@@ -179,9 +237,9 @@ void TF_FiltroGlobal::buildOrderingPage(QWidget* page) {
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(labelled(QStringLiteral("Campos disponíveis"), ListFieldOrder), 1);
+    layout->addLayout(labelled("LabelCamposOrder", ListFieldOrder), 1);
     layout->addLayout(buttons);
-    layout->addLayout(labelled(QStringLiteral("Classificar por"), ListFieldOrderSelect), 1);
+    layout->addLayout(labelled("LabelClassificarPor", ListFieldOrderSelect), 1);
 }
 
 QString TF_FiltroGlobal::criterio() const {
@@ -250,9 +308,8 @@ void TF_FiltroGlobal::B_OKClick() {
         throw;
     } catch (const std::exception& error) {
         Query1->close();
-        ui::Messages::error(
-            QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n") +
-            errorText(error));
+        ui::Messages::error(tr("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n") +
+                            errorText(error));
         db::Abort();
     }
     ResultCommand = result;
@@ -303,10 +360,11 @@ QString TF_FiltroGlobal::selectedField() const {
 
 QString TF_FiltroGlobal::formatted(const QString& value) const {
     const db::Field* field = MTable ? MTable->findField(selectedField()) : nullptr;
-    const std::optional<QString> text =
-        filtro::formattedValue(value, field ? field->dataType() : db::FieldType::Unknown);
+    const db::FieldType type = field ? field->dataType() : db::FieldType::Unknown;
+    const std::optional<QString> text = filtro::formattedValue(value, type);
     if (!text) {
-        ui::Messages::error(QStringLiteral("Data Inválida!\nEstilo válido : DD/MM/AAAA"));
+        ui::Messages::error(type == db::FieldType::DateTime ? tr("Data Inválida!\nEstilo válido : DD/MM/AAAA")
+                                                            : tr("Número Inválido!\nEstilo válido : 1234,56"));
         db::Abort();
     }
     return *text;
@@ -316,7 +374,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     const QString value = ui::Messages::input(titulo, QString()).value_or(QString());
     const QString field = selectedField();
     if (field.isEmpty()) {
-        ui::Messages::error(noFieldSelected);
+        ui::Messages::error(tr("Selecione um campo disponível!"));
         return {};
     }
     if (value.isEmpty())
@@ -329,10 +387,11 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString field = selectedField();
     if (field.isEmpty())
         throw std::runtime_error("Nenhum campo foi selecionado !");
-    static const char* const captions[] = {"Iniciado por", "Contendo", "Finalizado por"};
-    const QString value =
-        ui::Messages::input(QString::fromLatin1(captions[opcao - 1]), QString()).value_or(QString());
-    if (value.isEmpty())
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Iniciado por"),
+                                           QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Contendo"),
+                                           QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Finalizado por")};
+    const QString value = ui::Messages::input(tr(captions[opcao - 1]), QString()).value_or(QString());
+    if (value.trimmed().isEmpty()) // blanks alone would match everything
         return {};
     return QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" like ") +
            filtro::likePattern(value, filtro::LikeOption(opcao));
@@ -349,13 +408,11 @@ void TF_FiltroGlobal::likeClick(int opcao) {
 void TF_FiltroGlobal::rangeClick() {
     const QString field = selectedField();
     if (field.isEmpty()) {
-        ui::Messages::error(noFieldSelected);
+        ui::Messages::error(tr("Selecione um campo disponível!"));
         return;
     }
-    const QString first =
-        formatted(ui::Messages::input(QStringLiteral("Valor Inicial"), QString()).value_or(QString()));
-    const QString last =
-        formatted(ui::Messages::input(QStringLiteral("Valor Final"), QString()).value_or(QString()));
+    const QString first = formatted(ui::Messages::input(tr("Valor Inicial"), QString()).value_or(QString()));
+    const QString last = formatted(ui::Messages::input(tr("Valor Final"), QString()).value_or(QString()));
     appendTerm(QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" BETWEEN ") + first +
                QStringLiteral(" AND ") + last);
 }

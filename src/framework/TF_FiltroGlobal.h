@@ -52,10 +52,10 @@ public:
 
     /// A comparison term on the selected field: asks the value (input box captioned titulo), then
     /// " \"FIELD\" <operador> <value formatted by the field's type>". Empty when nothing is to be
-    /// appended; aborts silently after "Data Inválida!".
+    /// appended; aborts silently after "Data Inválida!" or "Número Inválido!".
     QString Expressao(const QString& titulo, const QString& operador);
     /// A pattern term on the selected field (1 starts with, 2 contains, 3 ends with); empty when the
-    /// value is empty. Throws when no field is selected.
+    /// value is blank. Throws when no field is selected.
     QString ExpressaoLike(int opcao);
 
     /// The criterion box.
@@ -84,13 +84,18 @@ public:
     void B_adicionaClick();
     void B_RemoveClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateTexts();
     void buildCriterionPage(QWidget* page);
     void buildOrderingPage(QWidget* page);
     void appendTerm(const QString& term);
     /// The field selected in ListFieldWhere; empty when none.
     QString selectedField() const;
-    /// The typed value formatted by the selected field's type; aborts silently on an invalid date.
+    /// The typed value formatted by the selected field's type; aborts silently after its message on
+    /// an invalid date or number.
     QString formatted(const QString& value) const;
     void comparisonClick(const QString& prompt, const QString& op);
     void likeClick(int opcao);

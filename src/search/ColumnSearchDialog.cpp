@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,12 +19,11 @@
 namespace search {
 
 ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringList& operators,
-                                       const QString& searchCaption, QWidget* parent)
+                                       SearchCaption searchCaption, QWidget* parent)
     : LookupDialog(objectName, parent), ComboBox1(new QComboBox), ComboBox2(new QComboBox),
-      Word_Search(new QLineEdit), RadioMaiuscula(new QRadioButton(QStringLiteral("&Maiúsculas"))),
-      RadioMinuscula(new QRadioButton(QStringLiteral("Mi&núsculas"))),
-      RadioIdentico(new QRadioButton(QStringLiteral("&Idêntico"))),
-      PopupMenu1(new ui::PopupMenu(QStringLiteral("PopupMenu1"), this)) {
+      Word_Search(new QLineEdit), RadioMaiuscula(new QRadioButton), RadioMinuscula(new QRadioButton),
+      RadioIdentico(new QRadioButton), PopupMenu1(new ui::PopupMenu(QStringLiteral("PopupMenu1"), this)),
+      searchCaption_(searchCaption) {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(operators);
@@ -42,18 +42,15 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
     panel->addWidget(RadioMinuscula);
     panel->addWidget(RadioIdentico);
 
-    Pesquisar1 =
-        PopupMenu1->addItem(QStringLiteral("Pesquisar1"), searchCaption, QKeySequence(Qt::Key_F3), [this] {
-            if (searchButton)
-                searchButton->click();
-        });
-    OK1 =
-        PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
+    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), {}, QKeySequence(Qt::Key_F3), [this] {
+        if (searchButton)
+            searchButton->click();
+    });
+    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), {}, QKeySequence(Qt::Key_Return), B_OK);
     OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape), B_Cancela);
+    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), {}, QKeySequence(Qt::Key_Escape), B_Cancela);
 
-    Localizar1 = new QAction(QStringLiteral("&Localizar"), this);
+    Localizar1 = new QAction(this);
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] {
         if (searchButton)
@@ -63,6 +60,33 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
     bindSearchBoxEnter(Word_Search, Localizar1);
 
     ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClicked, this, &ColumnSearchDialog::DBGrid1TitleClick);
+    retranslateTexts();
+}
+
+void ColumnSearchDialog::retranslateTexts() {
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("&Localizar"));
+    const QString search = searchCaption_ == SearchCaption::Localizar ? tr("&Localizar") : tr("&Pesquisar");
+    Pesquisar1->setText(search);
+    if (searchButton)
+        searchButton->setText(search);
+    if (locateButton_)
+        locateButton_->setHint(tr("Localiza um registro"));
+}
+
+void ColumnSearchDialog::setSearchButton(ui::SpeedButton* button) {
+    searchButton = button;
+    retranslateTexts();
+}
+
+void ColumnSearchDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    LookupDialog::changeEvent(event);
 }
 
 void ColumnSearchDialog::addSearchPanelWidgets(QWidget* extra) {
@@ -127,11 +151,11 @@ void ColumnSearchDialog::DBGrid1TitleClick(int column) {
 }
 
 ui::SpeedButton* ColumnSearchDialog::addLocateButton(std::function<void()> onClick) {
-    auto* button = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                       QStringLiteral("Localiza um registro"));
+    auto* button = ToolBar1->addButton(QStringLiteral("B_Localiza"), {}, {});
+    locateButton_ = button;
+    setSearchButton(button);
     button->setEnabled(false);
     button->setOnClick(std::move(onClick));
-    searchButton = button;
     connect(Word_Search, &QLineEdit::textChanged, button,
             [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
     return button;

@@ -41,11 +41,16 @@ public:
     CaseOption caseOption() const;
 
 protected:
-    ColumnSearchDialog(const QString& objectName, const QStringList& operators, const QString& searchCaption,
+    /// The caption of the search: "&Pesquisar" (dialog 2) or "&Localizar" (dialog 5).
+    enum class SearchCaption { Pesquisar, Localizar };
+
+    ColumnSearchDialog(const QString& objectName, const QStringList& operators, SearchCaption searchCaption,
                        QWidget* parent);
 
     /// The search button: on the panel (dialog 2) or in the toolbar (dialog 5); set by the derived class.
     ui::SpeedButton* searchButton = nullptr;
+    /// Makes a button the search button and gives it the search's caption.
+    void setSearchButton(ui::SpeedButton* button);
 
     /// Adds the toolbar's "&Localizar" button, enabled only while the search box holds text, and
     /// makes it the search button.
@@ -63,6 +68,14 @@ protected:
     void openQuery();
 
     void addSearchPanelWidgets(QWidget* extra);
+
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateTexts();
+
+    SearchCaption searchCaption_;
+    ui::SpeedButton* locateButton_ = nullptr;
 };
 
 } // namespace search

@@ -9,6 +9,7 @@
 #include "platform/db/Dataset.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,7 +28,6 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     : TF_Global_Form(parent), Query(new db::Dataset(this)), DataSource1(new ui::DataSource(this)),
       DBGrid1(new ui::DBGrid(QStringLiteral("DBGrid1"))), Panel1(new QFrame) {
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("Pesquisa "));
     setBorderStyle(BorderStyle::Sizeable);
     Query->setObjectName(QStringLiteral("Query"));
     Query->setDatabaseName(QStringLiteral("Data_Base"));
@@ -39,11 +39,11 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
 
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {});
+    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), {}, {});
     B_OK->setOnClick([this] { B_OKClick(); });
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {});
+    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), {}, {});
     B_Cancela->setOnClick([this] { B_CancelaClick(); });
-    B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), {});
+    B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), {}, {});
     B_Tabela->hide();
 
     ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, [this] { B_OK->click(); });
@@ -54,6 +54,20 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
     resize(660, 400);
+    retranslateTexts();
+}
+
+void LookupDialog::retranslateTexts() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Tabela->setText(tr("&Tabela"));
+}
+
+void LookupDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    TF_Global_Form::changeEvent(event);
 }
 
 void LookupDialog::B_OKClick() {

@@ -51,8 +51,11 @@ protected:
     void bindSearchBoxEnter(QLineEdit* box, QAction* action);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateTexts();
+
     QLineEdit* searchBox_ = nullptr;
     QAction* searchBoxEnter_ = nullptr;
 };

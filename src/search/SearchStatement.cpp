@@ -1,9 +1,11 @@
 #include "SearchStatement.h"
 
 #include "platform/db/SqlText.h"
+#include "platform/dialect/SqlToken.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace search::statement {
@@ -25,6 +27,39 @@ QString withoutFinalLineBreak(const QString& text) {
     if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         return text.left(text.size() - 1);
     return text;
+}
+
+// Where the statement's own WHERE and ORDER BY keywords stand: the first of each outside
+// parentheses, literals, quoted names and comments; -1 when there is none.
+struct StatementClauses {
+    qsizetype where = -1;
+    qsizetype orderBy = -1;
+};
+
+StatementClauses topLevelClauses(const QString& statementText) {
+    StatementClauses clauses;
+    const std::vector<dialect::SqlToken> tokens = dialect::tokenize(statementText);
+    qsizetype position = 0;
+    int depth = 0;
+    for (size_t i = 0; i < tokens.size(); position += tokens[i].text.size(), ++i) {
+        const dialect::SqlToken& token = tokens[i];
+        if (token.isOp("("))
+            ++depth;
+        else if (token.isOp(")"))
+            depth = std::max(depth - 1, 0);
+        if (depth > 0)
+            continue;
+        if (clauses.where < 0 && token.isWord("WHERE")) {
+            clauses.where = position;
+        } else if (clauses.orderBy < 0 && token.isWord("ORDER")) {
+            size_t next = i + 1;
+            while (next < tokens.size() && !tokens[next].isSignificant())
+                ++next;
+            if (next < tokens.size() && tokens[next].isWord("BY"))
+                clauses.orderBy = position;
+        }
+    }
+    return clauses;
 }
 
 int lastLineHolding(const QStringList& lines, const QString& marker) {
@@ -54,19 +89,18 @@ QString wordSearchPattern(const QString& text, WordSearchMode mode) {
 }
 
 QString toggledOrdering(const QString& statementText, const QString& fieldName) {
+    const StatementClauses clauses = topLevelClauses(statementText);
     const QString body = withoutFinalLineBreak(statementText);
-    const QString lower = statementText.toLower();
-    const qsizetype where = lower.indexOf(QLatin1String("where"));
-    const qsizetype orderBy = lower.indexOf(QLatin1String("order by"));
 
     QString head;
     QString condition;
-    if (where >= 0) {
-        head = statementText.left(where);
-        const qsizetype start = where + 6; // after "where "
-        condition = orderBy > where ? statementText.mid(start, orderBy - start) : body.mid(start);
+    if (clauses.where >= 0) {
+        head = statementText.left(clauses.where);
+        const qsizetype start = clauses.where + 5; // after "where"
+        condition = clauses.orderBy > clauses.where ? statementText.mid(start, clauses.orderBy - start)
+                                                    : body.mid(start);
     } else {
-        head = orderBy >= 0 ? statementText.left(orderBy) : body;
+        head = clauses.orderBy >= 0 ? statementText.left(clauses.orderBy) : body;
     }
 
     const QString field = quotedName(fieldName);

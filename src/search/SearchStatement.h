@@ -34,10 +34,11 @@ QString stringLiteral(const QString& value);
 /// side(s) the mode leaves open.
 QString wordSearchPattern(const QString& text, WordSearchMode mode);
 
-/// TF_PesquisaGlobal's title click on the caller's statement text: head up to the first "where"
-/// (or "order by"), the condition kept, the ordering replaced by the field ascending, or descending
-/// when the statement already orders by it ascending. The result is one text (the head keeps its
-/// own line breaks).
+/// TF_PesquisaGlobal's title click on the caller's statement text: head up to the statement's own
+/// WHERE (or ORDER BY), the condition kept, the ordering replaced by the field ascending, or
+/// descending when the statement already orders by it ascending. Only keywords outside parentheses,
+/// literals, quoted names and comments count. The result is one text (the head keeps its own line
+/// breaks).
 QString toggledOrdering(const QString& statementText, const QString& fieldName);
 
 /// The operators of TF_PesquisaGlobal2, in list order.

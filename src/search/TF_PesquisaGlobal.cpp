@@ -9,6 +9,7 @@
 #include "platform/db/Dataset.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,21 +64,15 @@ QAction* gridAction(QMenu* menu, QWidget* grid, const char* name, const QString&
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : LookupDialog(QStringLiteral("F_PesquisaGlobal"), parent),
-      Label1(new QLabel(QStringLiteral("Modo de Pesquisa:"))),
-      RadioButton1(new QRadioButton(QStringLiteral("Conteúdo"))),
-      RadioButton2(new QRadioButton(QStringLiteral("Iniciado por"))),
-      RadioButton3(new QRadioButton(QStringLiteral("Finalizado por"))), Word_Search(new QLineEdit),
-      B_Pesquisa(new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"))),
+    : LookupDialog(QStringLiteral("F_PesquisaGlobal"), parent), Label1(new QLabel),
+      RadioButton1(new QRadioButton), RadioButton2(new QRadioButton), RadioButton3(new QRadioButton),
+      Word_Search(new QLineEdit), B_Pesquisa(new ui::SpeedButton(QStringLiteral("B_Pesquisa"))),
       PopupMenu1(new QMenu(this)) {
     Label1->setObjectName(QStringLiteral("Label1"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     B_Pesquisa->setAutoRaise(false);
     B_Pesquisa->setOnClick([this] { B_PesquisaClick(); });
@@ -94,14 +89,14 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, PopupMenu1,
             [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
-    Pesquisar1 = gridAction(PopupMenu1, DBGrid1, "Pesquisar1", QStringLiteral("&Pesquisar"), {Qt::Key_F3},
-                            [this] { B_Pesquisa->click(); });
-    OK1 = gridAction(PopupMenu1, DBGrid1, "OK1", QStringLiteral("OK"), {Qt::Key_Return, Qt::Key_Enter},
+    Pesquisar1 =
+        gridAction(PopupMenu1, DBGrid1, "Pesquisar1", {}, {Qt::Key_F3}, [this] { B_Pesquisa->click(); });
+    OK1 = gridAction(PopupMenu1, DBGrid1, "OK1", {}, {Qt::Key_Return, Qt::Key_Enter},
                      [this] { B_OK->click(); });
-    Cancela1 = gridAction(PopupMenu1, DBGrid1, "Cancela1", QStringLiteral("Cancela"), {Qt::Key_Escape},
-                          [this] { B_Cancela->click(); });
+    Cancela1 =
+        gridAction(PopupMenu1, DBGrid1, "Cancela1", {}, {Qt::Key_Escape}, [this] { B_Cancela->click(); });
 
-    Pesquisar2 = new QAction(QStringLiteral("&Localizar"), this);
+    Pesquisar2 = new QAction(this);
     Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
     ui::connectGuarded(Pesquisar2, &QAction::triggered, this, [this] {
         B_Pesquisa->click();
@@ -110,6 +105,28 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     bindSearchBoxEnter(Word_Search, Pesquisar2);
 
     ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClicked, this, &TF_PesquisaGlobal::DBGrid1TitleClick);
+    retranslateTexts();
+}
+
+void TF_PesquisaGlobal::retranslateTexts() {
+    Label1->setText(tr("Modo de Pesquisa:"));
+    RadioButton1->setText(tr("Conteúdo"));
+    RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2->setText(tr("Iniciado por"));
+    RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3->setText(tr("Finalizado por"));
+    RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar1->setText(tr("&Pesquisar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Pesquisar2->setText(tr("&Localizar"));
+}
+
+void TF_PesquisaGlobal::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    LookupDialog::changeEvent(event);
 }
 
 QVariant TF_PesquisaGlobal::Open() {
@@ -180,7 +197,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column) {
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception&) {
-        ui::Messages::error(QStringLiteral("Erro no filtro!"));
+        ui::Messages::error(tr("Erro no filtro!"));
         Query->setSql(previous);
         restoreParams(*Query, saved);
         Query->open();

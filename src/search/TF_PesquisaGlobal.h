@@ -51,8 +51,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateTexts();
     void setWordSearchParameter();
 };
 

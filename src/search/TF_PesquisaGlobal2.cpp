@@ -10,12 +10,12 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : ColumnSearchDialog(QStringLiteral("F_PesquisaGlobal2"), statement::operatorsContainsFirst(),
-                         QStringLiteral("&Pesquisar"), parent),
-      B_Pesquisa(new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"))) {
+                         SearchCaption::Pesquisar, parent),
+      B_Pesquisa(new ui::SpeedButton(QStringLiteral("B_Pesquisa"))) {
     B_Pesquisa->setAutoRaise(false);
     B_Pesquisa->setOnClick([this] { B_PesquisaClick(); });
     addSearchPanelWidgets(B_Pesquisa);
-    searchButton = B_Pesquisa;
+    setSearchButton(B_Pesquisa);
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -20,7 +20,7 @@ bool isRowId(const QString& name) {
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : ColumnSearchDialog(QStringLiteral("F_PesquisaGlobal5"), statement::operatorsStartsFirst(),
-                         QStringLiteral("&Localizar"), parent) {
+                         SearchCaption::Localizar, parent) {
     B_Localiza = addLocateButton([this] { B_LocalizaClick(); });
 }
 

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,9 +41,9 @@ QStringList TF_PesquisaGlobal5Report::gridColumnNames() {
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : ColumnSearchDialog(QStringLiteral("F_PesquisaGlobal5Report"), statement::operatorsStartsFirst(),
-                         QStringLiteral("&Localizar"), parent),
-      pnlAtivo(new QFrame), chkAtivos(new QCheckBox(QStringLiteral("Ativos"))),
-      chkInativos(new QCheckBox(QStringLiteral("Inativos"))), pnlMultiplasSelecao(new QFrame) {
+                         SearchCaption::Localizar, parent),
+      pnlAtivo(new QFrame), chkAtivos(new QCheckBox), chkInativos(new QCheckBox),
+      pnlMultiplasSelecao(new QFrame) {
     DBGrid1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     Query->setCachedUpdates(true);
     Query->setUpdateObject(&noUpdates_);
@@ -65,9 +66,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     ui::connectGuarded(chkInativos, &QCheckBox::clicked, this, &TF_PesquisaGlobal5Report::B_LocalizaClick);
 
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
-    auto addSelectionButton = [this](const char* name, const char* hint, QStyle::StandardPixmap icon,
+    auto addSelectionButton = [this](const char* name, QStyle::StandardPixmap icon,
                                      void (TF_PesquisaGlobal5Report::*handler)()) {
-        auto* button = new ui::SpeedButton(QString::fromLatin1(name), {}, QString::fromUtf8(hint));
+        auto* button = new ui::SpeedButton(QString::fromLatin1(name));
         button->setIcon(style()->standardIcon(icon));
         button->setOnClick([this, handler] { (this->*handler)(); });
         pnlMultiplasSelecao->layout()->addWidget(button);
@@ -75,15 +76,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     };
     auto* selection = new QHBoxLayout(pnlMultiplasSelecao);
     selection->setContentsMargins(2, 2, 2, 2);
-    b_SelecionarTodos =
-        addSelectionButton("b_SelecionarTodos", "Selecionar Todos", QStyle::SP_DialogApplyButton,
-                           &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
-    b_DesmarcarTodos = addSelectionButton("b_DesmarcarTodos", "Desmarcar Todos", QStyle::SP_DialogResetButton,
+    b_SelecionarTodos = addSelectionButton("b_SelecionarTodos", QStyle::SP_DialogApplyButton,
+                                           &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
+    b_DesmarcarTodos = addSelectionButton("b_DesmarcarTodos", QStyle::SP_DialogResetButton,
                                           &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
-    b_InverterSelecao = addSelectionButton("b_InverterSelecao", "Inverter Seleção", QStyle::SP_BrowserReload,
+    b_InverterSelecao = addSelectionButton("b_InverterSelecao", QStyle::SP_BrowserReload,
                                            &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
     selection->addStretch();
     static_cast<QVBoxLayout*>(body()->layout())->addWidget(pnlMultiplasSelecao);
+    retranslateTexts();
 
     // The fixed column set, bound to the statement's columns when a list opens.
     for (const QString& name : gridColumnNames()) {
@@ -127,18 +128,33 @@ void TF_PesquisaGlobal5Report::openBase() {
     Query->open();
 }
 
+void TF_PesquisaGlobal5Report::retranslateTexts() {
+    chkAtivos->setText(tr("Ativos"));
+    chkInativos->setText(tr("Inativos"));
+    b_SelecionarTodos->setHint(tr("Selecionar Todos"));
+    b_DesmarcarTodos->setHint(tr("Desmarcar Todos"));
+    b_InverterSelecao->setHint(tr("Inverter Seleção"));
+}
+
+void TF_PesquisaGlobal5Report::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+    ColumnSearchDialog::changeEvent(event);
+}
+
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
     std::optional<QStringList> texts;
     try {
         TParametrosPesquisa& p = parametrosPesquisa;
         multiple_ = p.utilizaMultiplasSelecao;
         pnlMultiplasSelecao->setVisible(multiple_);
-        if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO")))
+
+        openBase();
+        // The flag is offered for a column of the result, not for the word anywhere in the text.
+        if (p.nomeCampoAtivo.isEmpty() && Query->findField(QStringLiteral("ATIVO")))
             p.nomeCampoAtivo = QStringLiteral("ATIVO");
         activeField_ = p.nomeCampoAtivo.toUpper();
         pnlAtivo->setVisible(!activeField_.isEmpty());
-
-        openBase();
         B_Localiza->show();
         Panel1->show();
         Pesquisar1->setEnabled(true);
@@ -167,16 +183,24 @@ void TF_PesquisaGlobal5Report::bindColumns() {
     for (int i = 0; i < Query->fieldCount(); ++i) {
         const QString name = Query->field(i).fieldName();
         ComboBox1->addItem(name);
-        const int column = multiple_ ? i : i + 1;
-        if (column <= lastDataColumn) {
-            ui::GridColumn bound = DBGrid1->column(column);
-            bound.fieldName = name;
-            bound.title = column == tickColumn ? QStringLiteral(" ") : name;
-            bound.visible = true;
-            DBGrid1->setColumn(column, bound);
-        }
         if (name.toUpper() == activeField_)
             activePosition = i;
+    }
+    // Grid column c shows result column c (multiple selection, the tick column on SEL) or c - 1.
+    // The flag column, found by its name, and the grid columns left without a result column are hidden.
+    const int offset = multiple_ ? 0 : 1;
+    for (int column = offset; column <= lastDataColumn; ++column) {
+        ui::GridColumn bound = DBGrid1->column(column);
+        const int field = column - offset;
+        if (field < Query->fieldCount()) {
+            const QString name = Query->field(field).fieldName();
+            bound.fieldName = name;
+            bound.title = column == tickColumn ? QStringLiteral(" ") : name;
+            bound.visible = field != activePosition;
+        } else {
+            bound.visible = false;
+        }
+        DBGrid1->setColumn(column, bound);
     }
     ui::GridColumn tick = DBGrid1->column(tickColumn);
     tick.visible = multiple_;
@@ -188,11 +212,6 @@ void TF_PesquisaGlobal5Report::bindColumns() {
 
     if (activePosition >= 0)
         ComboBox1->removeItem(activePosition);
-    for (int c = multiple_ ? ComboBox1->count() : ComboBox1->count() + 1; c <= lastDataColumn; ++c) {
-        ui::GridColumn leftOver = DBGrid1->column(c);
-        leftOver.visible = false;
-        DBGrid1->setColumn(c, leftOver);
-    }
     if (ComboBox1->count() > 3) {
         DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         DBGrid1->resizeColumnsToContents();
@@ -215,7 +234,7 @@ void TF_PesquisaGlobal5Report::FormShow() {
 void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     const bool activeShown = !activeField_.isEmpty();
     if (activeShown && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-        ui::Messages::information(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        ui::Messages::information(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         return;
     }
     openBase();

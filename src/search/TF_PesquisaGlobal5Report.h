@@ -56,8 +56,12 @@ public:
 
     static const QColor selectedBackground;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     enum class Tick { Set, Clear, Invert };
+    void retranslateTexts();
     void openBase();
     void bindColumns();
     void FormShow();

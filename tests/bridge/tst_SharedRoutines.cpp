@@ -2,23 +2,37 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/SpeedButton.h"
 #include "support/HostFixture.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
 using namespace bridge;
+
+namespace {
+// A numeric edit: a class of its own derived from a line edit.
+class NumEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+} // namespace
 
 class TestSharedRoutines : public QObject {
     Q_OBJECT
@@ -163,36 +177,47 @@ private slots:
         QCOMPARE(logo->size(), QSize(8, 4));
     }
 
+    // Each class of the window's controls is treated as its counterpart: edits read-only, other
+    // edits, buttons, check boxes, date edits and lookups disabled, the data grid and everything
+    // else left alone, also inside panels inside group boxes.
     void habilitaControles()
     {
         QWidget window;
         auto* edit = new QLineEdit(&window);
+        auto* bound = new ui::DBEdit("DBEdit1", &window);
         auto* button = new QPushButton("B", &window);
+        auto* speed = new ui::SpeedButton("b_material", "...", {}, &window);
         auto* label = new QLabel("L", &window);
         auto* group = new QGroupBox(&window);
         auto* panel = new QWidget(group);
         auto* innerEdit = new QLineEdit(panel);
         auto* check = new QCheckBox(panel);
         auto* memo = new QPlainTextEdit(group);
-        auto* date = new QDateEdit(group);
+        auto* number = new NumEdit(group);
+        auto* masked = new QLineEdit(group); // a masked edit: a line edit with an input mask
+        masked->setInputMask("99/99/9999");
+        auto* date = new ui::DBDateEdit("DBDateEdit1", group);
+        auto* lookup = new ui::DBLookupComboBox("DBLookupComboBox1", group);
         auto* combo = new QComboBox(group);
-        auto* grid = new QTableView(group);
+        auto* radio = new QRadioButton("R", group);
+        auto* list = new QListWidget(group);
+        auto* grid = new ui::DBGrid("DBGrid1", group);
 
         HabilitaControles(&window, false);
-        QVERIFY(edit->isReadOnly());
-        QVERIFY(edit->isEnabled());
-        QVERIFY(innerEdit->isReadOnly());
-        QVERIFY(innerEdit->isEnabled());
-        for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(check), static_cast<QWidget*>(memo),
-                           static_cast<QWidget*>(date), static_cast<QWidget*>(combo), static_cast<QWidget*>(grid)})
+        for (QLineEdit* e : QList<QLineEdit*>{edit, bound, innerEdit}) {
+            QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
+            QVERIFY(e->isEnabled());
+        }
+        for (QWidget* w : QList<QWidget*>{button, speed, check, memo, number, masked, date, lookup})
             QVERIFY2(!w->isEnabled(), w->metaObject()->className());
-        QVERIFY(label->isEnabled());
-        QVERIFY(group->isEnabled());
-        QVERIFY(panel->isEnabled());
+        QVERIFY(!number->isReadOnly() && !masked->isReadOnly());
+        for (QWidget* w : QList<QWidget*>{label, group, panel, combo, radio, list, grid})
+            QVERIFY2(w->isEnabled(), w->metaObject()->className());
 
         HabilitaControles(&window, true);
         QVERIFY(!innerEdit->isReadOnly());
-        QVERIFY(button->isEnabled());
+        QVERIFY(!bound->isReadOnly());
+        QVERIFY(button->isEnabled() && speed->isEnabled() && number->isEnabled() && date->isEnabled());
         QVERIFY(grid->isEnabled());
     }
 };

@@ -1,8 +1,11 @@
 #include "bridge/TDataModule_Library.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/StatementTrace.h"
 #include "support/HostFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,55 @@ private slots:
         QCOMPARE(currentCompany(), company);
         for (const auto& entry : trace.entries())
             QVERIFY(!entry.text.contains("S3CRET"));
+    }
+
+    // The driver of a connection the module opens itself is a setting beside the server name.
+    void driverIsASetting()
+    {
+        qputenv("TORVA_CONFIG", dir.filePath("no-such.ini").toUtf8());
+        qunsetenv("TORVA_DRIVER");
+        QCOMPARE(TDataModule_Library().Database1().driverName(), QStringLiteral("QSQLITE"));
+        qputenv("TORVA_DRIVER", "QPSQL");
+        QCOMPARE(TDataModule_Library().Database1().driverName(), QStringLiteral("QPSQL"));
+        qunsetenv("TORVA_DRIVER");
+        qunsetenv("TORVA_CONFIG");
+    }
+
+    // A server name that is no database file (an Oracle alias, say) is reported, and no empty
+    // database appears in the host's working folder.
+    void missingServerIsReportedNotCreated()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        TDataModule_Library module;
+        QStringList params = TDataModule_Library::designTimeParams();
+        params.replaceInStrings(QRegularExpression("^SERVER NAME=.*"), "SERVER NAME=TORVAPRD");
+        module.Database1().setParams(params);
+        db::ScratchQuery q("Data_Base", {"select 1 X from dual"});
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.open());
+        QVERIFY(!QFile::exists(dir.filePath("TORVAPRD")));
+        QVERIFY(QDir::setCurrent(previous));
+    }
+
+    // An after-connect step that fails (here the server lacks the routines) reports its error
+    // once: the connection stays, with the role set, and the next dataset does not connect again.
+    void failingAfterConnectKeepsTheConnection()
+    {
+        TDataModule_Library module;
+        QStringList params = TDataModule_Library::designTimeParams();
+        params.replaceInStrings(QRegularExpression("^SERVER NAME=.*"), "SERVER NAME=" + path);
+        module.Database1().setParams(params);
+        db::StatementTrace::Recorder trace;
+        db::ScratchQuery first("Data_Base", {"select 1 X from dual"});
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, first.open());
+        QVERIFY(module.Database1().isConnected());
+        QCOMPARE(trace.statements(), QStringList({"SET ROLE TORVA_USER IDENTIFIED BY ********",
+                                                  "BEGIN TORVA.SET_NLS_PARAMETERS; END;"}));
+        trace.clear();
+        db::ScratchQuery next("Data_Base", {"select 2 X from dual"});
+        next.open();
+        QCOMPARE(next.fieldByName("X").asInteger(), 2);
+        QCOMPARE(trace.statements(), QStringList({"select 2 X from dual"}));
     }
 
     void adoptingRunsNoAfterConnect()

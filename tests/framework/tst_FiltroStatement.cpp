@@ -86,9 +86,23 @@ private slots:
     void formattedValues_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("formatted"); // "!" for an invalid date
+        QTest::addColumn<QString>("formatted"); // "!" for an invalid date or number
         QTest::newRow("text quoted as typed") << " ab " << int(db::FieldType::String) << "' ab '";
-        QTest::newRow("number as typed") << "1,5" << int(db::FieldType::Float) << "1,5";
+        // Typed text is data: inner quotes doubled, so it cannot end the literal.
+        QTest::newRow("apostrophe doubled")
+            << "CAIXA D'ÁGUA" << int(db::FieldType::String) << "'CAIXA D''ÁGUA'";
+        QTest::newRow("text cannot change the statement")
+            << "x' OR 'a'='a" << int(db::FieldType::String) << "'x'' OR ''a''=''a'";
+        QTest::newRow("field of unknown type as a text")
+            << "1 OR 1=1" << int(db::FieldType::Unknown) << "'1 OR 1=1'";
+        // Numbers: the user's decimal comma read, a plain SQL number written.
+        QTest::newRow("decimal comma") << "1,5" << int(db::FieldType::Float) << "1.5";
+        QTest::newRow("decimal point") << " 2.25 " << int(db::FieldType::Float) << "2.25";
+        QTest::newRow("thousands separator") << "1.234,5" << int(db::FieldType::Float) << "1234.5";
+        QTest::newRow("negative integer") << "-7" << int(db::FieldType::Integer) << "-7";
+        QTest::newRow("not a number") << "3 OR 1=1" << int(db::FieldType::Float) << "!";
+        QTest::newRow("letters in an integer") << "abc" << int(db::FieldType::Integer) << "!";
+        QTest::newRow("empty number") << "" << int(db::FieldType::Integer) << "!";
         QTest::newRow("date") << "5/3/2024" << int(db::FieldType::DateTime)
                               << "TO_DATE('05/03/2024', 'DD-MM-YYYY')";
         QTest::newRow("two-digit year")
@@ -109,6 +123,7 @@ private slots:
         QCOMPARE(likePattern(" ab ", LikeOption::StartsWith), QString("'ab%'"));
         QCOMPARE(likePattern(" ab ", LikeOption::Contains), QString("'%ab%'"));
         QCOMPARE(likePattern(" ab ", LikeOption::EndsWith), QString("'%ab'"));
+        QCOMPARE(likePattern("d'água", LikeOption::Contains), QString("'%d''água%'"));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/db/StatementTrace.h"
 #include "platform/ui/Guard.h"
 #include "support/HostFixture.h"
+#include "support/TraceLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,28 +109,6 @@ public:
     int exitChecks = 0;
     int adiciona = 0;
 };
-
-// What the database saw: statements by their first line, transactions by name.
-QStringList seen(const db::StatementTrace::Recorder& trace) {
-    QStringList lines;
-    for (const db::TraceEntry& entry : trace.entries()) {
-        switch (entry.kind) {
-        case db::TraceEntry::Kind::StartTransaction:
-            lines << "START";
-            break;
-        case db::TraceEntry::Kind::Commit:
-            lines << "COMMIT";
-            break;
-        case db::TraceEntry::Kind::Rollback:
-            lines << "ROLLBACK";
-            break;
-        case db::TraceEntry::Kind::Statement:
-            lines << entry.text;
-            break;
-        }
-    }
-    return lines;
-}
 
 void type(QWidget* edit, const QString& text) {
     edit->setFocus();
@@ -285,7 +264,7 @@ private slots:
         window->NovoRegistro(*Q_Empresa);
 
         QVERIFY(!stillOpen);
-        QCOMPARE(seen(trace), QStringList({kPermissions, "START", kInsert, "COMMIT"}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions, "START", kInsert, "COMMIT"}));
         QCOMPARE(commits, (QList<QPair<bool, bool>>{{false, true}}));
         QCOMPARE(stored(40), QString("Fundicao Pinhais Ltda"));
         QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
@@ -303,7 +282,7 @@ private slots:
             window->B_Grava->click();
             QVERIFY(w->isVisible());
             QCOMPARE(errors.size(), 1);
-            QCOMPARE(seen(trace).mid(1), QStringList({"START", kInsert, "ROLLBACK"}));
+            QCOMPARE(traceLines(trace).mid(1), QStringList({"START", kInsert, "ROLLBACK"}));
             QCOMPARE(Q_Empresa->state(), db::Dataset::State::Edit);
             QCOMPARE(current("RAZAO_SOCIAL"), QString("Outra Empresa"));
             QCOMPARE(window->DBEdit2->text(), QString("Outra Empresa"));
@@ -316,7 +295,7 @@ private slots:
         });
         window->NovoRegistro(*Q_Empresa);
 
-        QCOMPARE(seen(trace), QStringList({"START", kInsert, "COMMIT"}));
+        QCOMPARE(traceLines(trace), QStringList({"START", kInsert, "COMMIT"}));
         QCOMPARE(stored(41), QString("Outra Empresa"));
         QCOMPARE(stored(1), QString("Metalúrgica Araucária Ltda"));
     }
@@ -338,7 +317,7 @@ private slots:
         window->AlteraRegistro(*Q_Empresa);
 
         QVERIFY(errors.isEmpty());
-        QCOMPARE(seen(trace), QStringList({kPermissions, "START", "ROLLBACK"}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions, "START", "ROLLBACK"}));
         QCOMPARE(stored(1, "CIDADE"), QString("São Paulo"));
     }
 
@@ -359,7 +338,7 @@ private slots:
         window->AlteraRegistro(*Q_Empresa);
 
         QVERIFY(errors.isEmpty());
-        QCOMPARE(seen(trace), QStringList({kPermissions}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions}));
         QCOMPARE(stored(1), QString("Metalúrgica Araucária Ltda"));
     }
 
@@ -444,8 +423,8 @@ private slots:
         window->NovoRegistro(*Q_Empresa);
 
         QCOMPARE(stored(50), QString("Primeira"));
-        QCOMPARE(seen(trace).count("COMMIT"), 1);
-        QCOMPARE(seen(trace).count("ROLLBACK"), 1);
+        QCOMPARE(traceLines(trace).count("COMMIT"), 1);
+        QCOMPARE(traceLines(trace).count("ROLLBACK"), 1);
         QCOMPARE(Q_Empresa->recordCount(), rows + 1); // the refused one was discarded on close
     }
 
@@ -453,8 +432,9 @@ private slots:
         QTest::addColumn<ui::Button>("answer");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("yes") << ui::Button::Yes << QStringList({"START", kDelete, "COMMIT"}) << "<none>";
-        QTest::newRow("no") << ui::Button::No << QStringList() << "Comércio de Peças Ipê S/A";
+        QTest::newRow("yes") << ui::Button::Yes << QStringList({kPermissions, "START", kDelete, "COMMIT"})
+                             << "<none>";
+        QTest::newRow("no") << ui::Button::No << QStringList({kPermissions}) << "Comércio de Peças Ipê S/A";
     }
 
     void excluiRegistro() {
@@ -474,7 +454,7 @@ private slots:
         QVERIFY(!shown);
         QCOMPARE(messages->texts(), QStringList({"Deseja excluir registro?"}));
         QCOMPARE(messages->last().buttons, ui::Buttons::YesNo);
-        QCOMPARE(seen(trace), sent);
+        QCOMPARE(traceLines(trace), sent);
         QCOMPARE(this->stored(3), stored);
         QCOMPARE(Q_Empresa->recordCount(), answer == ui::Button::Yes ? rows - 1 : rows);
         QCOMPARE(commits, answer == ui::Button::Yes ? QList<bool>{true} : QList<bool>{});
@@ -490,12 +470,107 @@ private slots:
         db::StatementTrace::Recorder trace;
         messages->answer(ui::Button::Yes);
         QVERIFY_THROWS_EXCEPTION(std::exception, window->ExcluiRegistro(*Q_Empresa));
-        QCOMPARE(seen(trace).first(), QString("START"));
-        QCOMPARE(seen(trace).last(), QString("ROLLBACK"));
+        QCOMPARE(traceLines(trace).at(1), QString("START"));
+        QCOMPARE(traceLines(trace).last(), QString("ROLLBACK"));
         QCOMPARE(Q_Empresa->recordCount(), rows);
         QVERIFY(!Q_Empresa->updatesPending());
         QVERIFY(!host->session->inTransaction());
         QCOMPARE(stored(3), QString("Comércio de Peças Ipê S/A"));
+    }
+
+    // Letters in the number field: the save (and Novo) stops before anything is posted, the
+    // window stays open with the text in the edit; closing still asks, Yes stops the same way, No
+    // discards, Cancel stays.
+    void refusedText_stopsTheSave_andClosingAsks() {
+        db::StatementTrace::Recorder trace;
+        bool visibleAfterSave = false, visibleAfterNovo = false, visibleAfterYes = false,
+             visibleAfterCancel = false;
+        QString textAfterSave;
+        QStringList questions;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            type(window->DBEdit2, "Fundicao Pinhais Ltda");
+            type(window->DBEdit1, "4O"); // a letter O for a zero
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            visibleAfterSave = w->isVisible();
+            textAfterSave = window->DBEdit1->text();
+            QCOMPARE(w->focusWidget(), window->DBEdit1);
+            window->B_Novo->click();
+            visibleAfterNovo = w->isVisible();
+            QCOMPARE(Q_Empresa->state(), db::Dataset::State::Insert);
+
+            messages->answer(ui::Button::Yes);
+            key(w, Qt::Key_Escape);
+            visibleAfterYes = w->isVisible();
+            messages->answer(ui::Button::Cancel);
+            key(w, Qt::Key_Escape);
+            visibleAfterCancel = w->isVisible();
+            QCOMPARE(window->DBEdit1->text(), QString("4O"));
+            messages->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+            questions = messages->texts();
+        });
+        const int rows = Q_Empresa->recordCount();
+        window->NovoRegistro(*Q_Empresa);
+
+        QVERIFY(visibleAfterSave && visibleAfterNovo && visibleAfterYes && visibleAfterCancel);
+        QCOMPARE(textAfterSave, QString("4O"));
+        QCOMPARE(errors.size(), 3); // Grava, Novo and the Yes of the question
+        QVERIFY2(errors.first().contains("4O"), qPrintable(errors.first()));
+        QCOMPARE(questions, QStringList({kQuestion, kQuestion, kQuestion}));
+        QCOMPARE(traceLines(trace), QStringList({kPermissions})); // nothing posted, nothing sent
+        QCOMPARE(Q_Empresa->recordCount(), rows);
+        QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
+    }
+
+    // NO_UPDATE with inserting allowed: a new record typed is asked about on close, and stored on Yes.
+    void noUpdate_newRecordIsStillAskedAbout() {
+        hostdb::setPermissionFlags(host->db, 0, 1, 0);
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            type(window->DBEdit1, "42");
+            type(window->DBEdit2, "Nova Empresa");
+            messages->answer(ui::Button::Yes);
+            key(w, Qt::Key_Escape);
+        });
+        window->NovoRegistro(*Q_Empresa);
+        QCOMPARE(messages->texts(), QStringList({kQuestion}));
+        QCOMPARE(stored(42), QString("Nova Empresa"));
+    }
+
+    // NO_INSERT: Novo and Ins in a change opening insert nothing, and a new-record opening is
+    // refused before the window shows; NO_DELETE refuses a delete before its question.
+    void noInsertNoDelete_refuseBeforeAnythingHappens() {
+        hostdb::setPermissionFlags(host->db, 1, 0, 1);
+        const QString insertRefused =
+            "Operação não permitida. O usuário atual não possui permissão de incluir registros !";
+        const QString deleteRefused =
+            "Operação não permitida. O usuário atual não possui permissão de excluir registros !";
+        Q_Empresa->first();
+        const int rows = Q_Empresa->recordCount();
+        db::StatementTrace::Recorder trace;
+        int shown = 0;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            ++shown;
+            type(window->DBEdit3, "Londrina");
+            window->B_Novo->click();
+            key(w, Qt::Key_Insert);
+            QVERIFY(w->isVisible());
+            QCOMPARE(Q_Empresa->state(), db::Dataset::State::Edit);
+            messages->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+        window->AlteraRegistro(*Q_Empresa);
+        QCOMPARE(messages->texts(), QStringList({insertRefused, insertRefused, kQuestion}));
+        QCOMPARE(messages->records().first().call.kind, ui::MessageKind::Error);
+
+        messages->clear();
+        QVERIFY_THROWS_EXCEPTION(db::EAbort, window->NovoRegistro(*Q_Empresa));
+        QVERIFY_THROWS_EXCEPTION(db::EAbort, window->ExcluiRegistro(*Q_Empresa));
+        QCOMPARE(messages->texts(), QStringList({insertRefused, deleteRefused}));
+        QCOMPARE(shown, 1);
+        QCOMPARE(traceLines(trace), QStringList({kPermissions, kPermissions, kPermissions}));
+        QCOMPARE(Q_Empresa->recordCount(), rows);
+        QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
+        QVERIFY(errors.isEmpty());
     }
 
     // NO_UPDATE: the change opening shows the record read-only; the next new record puts every
@@ -571,7 +646,8 @@ private slots:
         QVERIFY(!window->DBGrid1->isReadOnly());
     }
 
-    // Consult: New and Save disabled while shown, the dataset left as it was, nothing sent.
+    // Consult: New and Save disabled and the bound controls read-only while shown, typing changes
+    // nothing, closing asks nothing, the dataset is left as it was and nothing is sent.
     void consultaRegistro() {
         Q_Empresa->first();
         db::StatementTrace::Recorder trace;
@@ -581,14 +657,21 @@ private slots:
                 enabledInside << w->findChild<QWidget*>(name)->isEnabled();
             for (const char* name : {"Novo1", "Grava1"})
                 enabledInside << w->findChild<QAction*>(name)->isEnabled();
+            QVERIFY(window->DBEdit3->isReadOnly() && window->DBGrid1->isReadOnly());
             QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
+            type(window->DBEdit3, "Londrina");
+            QCOMPARE(window->DBEdit3->text(), QString("São Paulo"));
             key(w, Qt::Key_S, Qt::ControlModifier); // disabled: nothing is saved
             QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
+            messages->answer(ui::Button::Yes); // were anything asked, Yes would store it
             key(w, Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
         });
         window->ConsultaRegistro(*Q_Empresa);
 
         QCOMPARE(enabledInside, QList<bool>({false, false, false, false}));
+        QVERIFY(!window->DBEdit3->isReadOnly() && !window->DBGrid1->isReadOnly());
+        QCOMPARE(stored(1, "CIDADE"), QString("São Paulo"));
         QVERIFY(window->B_Novo->isEnabled() && window->B_Grava->isEnabled());
         QVERIFY(window->findChild<QAction*>("Novo1")->isEnabled());
         QVERIFY(window->findChild<QAction*>("Grava1")->isEnabled());

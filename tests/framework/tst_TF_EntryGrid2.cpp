@@ -210,12 +210,17 @@ private slots:
         QCOMPARE(s.window.lastOrderBy(), QString("\"CODIGO_EMPRESA\""));
     }
 
-    // Refreshing the current row reads it anew by its key and writes it back through a modify
-    // statement that changes nothing; a key that is gone leaves the row as it was.
+    // Refreshing the current row reads it anew by its key and sends nothing else: a change of
+    // another row waiting in the update log stays there, unsent; a key that is gone leaves the row
+    // as it was.
     void refreshesTheCurrentRow() {
         Setup s;
         s.show();
         db::Dataset* table = s.window.mainTable();
+        QVERIFY(table->locate("CODIGO_EMPRESA", 1));
+        table->edit();
+        table->fieldByName("RAZAO_SOCIAL").setAsString("AINDA NAO GRAVADA");
+        table->post();
         QVERIFY(table->locate("CODIGO_EMPRESA", hostdb::fixture::filial));
         const int row = table->currentRow();
         QSqlQuery(s.host.db).exec("UPDATE TORVA_FIS__EMPRESA SET RAZAO_SOCIAL = 'FILIAL RENOMEADA' "
@@ -225,14 +230,23 @@ private slots:
         QCOMPARE(table->fieldByName("RAZAO_SOCIAL").asString(), QString("FILIAL RENOMEADA"));
         QCOMPARE(s.window.DBGrid1->model()->index(row, 1).data().toString(), QString("FILIAL RENOMEADA"));
         QCOMPARE(table->state(), db::Dataset::State::Browse);
-        QVERIFY(!table->updatesPending());
         QCOMPARE(trace.statements(),
-                 QStringList({"SELECT * FROM ( " + baseSql + "\n )\n WHERE CODIGO_EMPRESA = :pChaveUnica",
-                              "UPDATE DUAL SET DUMMY = DUMMY"}));
+                 QStringList({"SELECT * FROM ( " + baseSql + "\n )\n WHERE CODIGO_EMPRESA = :pChaveUnica"}));
         QCOMPARE(trace.entries().front().params.size(), 2);
-        QCOMPARE(s.window.UpdateSQL1.modifySql.first(),
-                 QString("UPDATE TORVA_FIS.EMPRESA SET RAZAO_SOCIAL = :RAZAO_SOCIAL"));
+        QVERIFY(table->updatesPending()); // the other row's change is still waiting
+        QSqlQuery stored(s.host.db);
+        QVERIFY(stored.exec("SELECT RAZAO_SOCIAL FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 1") &&
+                stored.next());
+        QCOMPARE(stored.value(0).toString(), QString("Metalúrgica Araucária Ltda"));
+        QVERIFY(table->locate("CODIGO_EMPRESA", 1));
+        QCOMPARE(table->fieldByName("RAZAO_SOCIAL").asString(), QString("AINDA NAO GRAVADA"));
+        table->applyUpdates(); // applied later, it writes what the user typed
+        table->commitUpdates();
+        QVERIFY(stored.exec("SELECT RAZAO_SOCIAL FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 1") &&
+                stored.next());
+        QCOMPARE(stored.value(0).toString(), QString("AINDA NAO GRAVADA"));
 
+        QVERIFY(table->locate("CODIGO_EMPRESA", hostdb::fixture::filial));
         QSqlQuery(s.host.db).exec("DELETE FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 2");
         trace.clear();
         s.window.AtualizaValueFields("CODIGO_EMPRESA");

@@ -9,11 +9,13 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "support/HostFixture.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -146,6 +148,58 @@ private slots:
         QCOMPARE(messages.records().at(1).call.title, QString("Menor que"));
     }
 
+    // Typed values stay data: a name with an apostrophe is found, a typed condition finds nothing,
+    // a number with a decimal comma is written as an SQL number, a number field refuses letters
+    // and a pattern of blanks appends nothing.
+    void typedValuesStayData() {
+        addQuotedWarehouse(host->db);
+        ui::ScriptedPresenter messages;
+        const auto filtered = [&](const QString& criterion) {
+            filtro->setCriterio(criterion);
+            db::Dataset rows;
+            rows.setSql(filtro->Filtro(table.get(), true).split('\n'));
+            rows.paramByName("EMPRESA").setAsInteger(1);
+            rows.open();
+            QStringList names;
+            for (rows.first(); !rows.eof(); rows.next())
+                names << rows.fieldByName("NOME").asString();
+            return names;
+        };
+        QStringList terms;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            auto* fields = window->findChild<QListWidget*>("ListFieldWhere");
+            select(fields, "NOME");
+            for (const char* typed : {"CAIXA D'ÁGUA", "x' OR 'a'='a"}) {
+                filtro->setCriterio({});
+                messages.answerText(typed);
+                click(window, "SpeedButton3");
+                terms << filtro->criterio();
+            }
+            filtro->setCriterio({});
+            messages.answerText("   ");
+            click(window, "SpeedButton11");
+            terms << filtro->criterio();
+
+            select(fields, "CODIGO_ALMOXARIFADO");
+            messages.answerText("5,5");
+            click(window, "SpeedButton14");
+            terms << filtro->criterio();
+            messages.answerText("3 OR 1=1");
+            click(window, "SpeedButton16");
+            QCOMPARE(messages.last().text, QString("Número Inválido!\nEstilo válido : 1234,56"));
+            QCOMPARE(int(messages.last().kind), int(ui::MessageKind::Error));
+            QCOMPARE(filtro->criterio(), terms.last()); // nothing appended
+            click(window, "B_Cancela");
+        });
+        filtro->Filtro(table.get(), false);
+
+        QCOMPARE(terms, QStringList({" \"NOME\" = 'CAIXA D''ÁGUA'", " \"NOME\" = 'x'' OR ''a''=''a'", "",
+                                     " \"CODIGO_ALMOXARIFADO\" < 5.5"}));
+        QCOMPARE(filtered(terms.at(0)), QStringList({"CAIXA D'ÁGUA"}));
+        QCOMPARE(filtered(terms.at(1)), QStringList());
+        QCOMPARE(filtered(terms.at(3)).size(), 3); // warehouses 1, 2 and 5 of the company's 1, 2, 5, 6
+    }
+
     void cancelReturnsTheCurrentStatement() {
         ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
             window->findChild<QPlainTextEdit*>("MemoWhere")->setPlainText("ATIVO = 0");
@@ -239,6 +293,31 @@ private slots:
             QVERIFY(window->grab().save(dir + "/filter-builder.png"));
         });
         filtro->Filtro(table.get(), false);
+    }
+
+    // The host's language switches the builder's captions, hints and pages.
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts"); // caption, first page, a word button, a comparison hint
+        QTest::newRow("spanish") << int(i18n::LanguageDispatcher::Spanish)
+                                 << QStringList{"Filtro", "Criterio de selección", "Conteniendo", "Mayor"};
+        QTest::newRow("english") << int(i18n::LanguageDispatcher::English)
+                                 << QStringList{"Filter", "Selection criteria", "Containing", "Greater"};
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QCoreApplication::processEvents(); // the language change reaches every window
+        auto* pages = filtro->findChild<QTabWidget*>("PageControl1");
+        QCOMPARE((QStringList{filtro->windowTitle(), pages->tabText(0),
+                              filtro->findChild<ui::SpeedButton*>("SpeedButton11")->text(),
+                              filtro->findChild<ui::SpeedButton*>("SpeedButton16")->hint()}),
+                 texts);
+        dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCoreApplication::processEvents();
+        QCOMPARE(filtro->windowTitle(), QString("Filtro"));
     }
 
 private:

@@ -7,17 +7,10 @@
 #include "ScriptedPresenter.h"
 #include "platform/db/StatementTrace.h"
 
-#include <QSqlQuery>
-
 #include <memory>
 
 struct SearchFixture {
-    SearchFixture() {
-        QSqlQuery insert(host.db);
-        insert.exec(
-            "INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
-            "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");
-    }
+    SearchFixture() { addQuotedWarehouse(host.db); }
     HostFixture host;
     ui::ScriptedPresenter messages;
     db::StatementTrace::Recorder trace;

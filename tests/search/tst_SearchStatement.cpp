@@ -56,6 +56,27 @@ private slots:
             << "select a from T\n"
             << "A"
             << "select a from T order by \"A\" ASC /* ORDER ASC */";
+        // Only the statement's own clauses count, not the words inside literals, names, comments
+        // or subqueries.
+        QTest::newRow("where inside a literal")
+            << "select nome \"Nome\", 'nowhere' \"Lugar\" from T\n"
+            << "Nome"
+            << "select nome \"Nome\", 'nowhere' \"Lugar\" from T order by \"Nome\" ASC /* ORDER ASC */";
+        QTest::newRow("where and order by inside quoted names")
+            << "select a \"WHERE X\", b \"ORDER BY\" from T where a = 1\n"
+            << "WHERE X"
+            << "select a \"WHERE X\", b \"ORDER BY\" from T  where a = 1 order by \"WHERE X\" ASC /* ORDER "
+               "ASC */";
+        QTest::newRow("clauses of a subquery")
+            << "select x.a from (select a from T where b = 1 order by a) x where x.a > 0\n"
+            << "A"
+            << "select x.a from (select a from T where b = 1 order by a) x  where x.a > 0 order by \"A\" "
+               "ASC /* ORDER ASC */";
+        QTest::newRow("clauses in a comment")
+            << "select a /* where order by */ from T -- where\nwhere a = 1\n"
+            << "A"
+            << "select a /* where order by */ from T -- where\n where a = 1 order by \"A\" ASC /* ORDER ASC "
+               "*/";
     }
     void toggledOrdering() {
         QFETCH(QString, statement);

@@ -93,8 +93,26 @@ private slots:
         QVERIFY(!dialog->Query->isOpen());
     }
 
-    void refusedOrderingRestoresTheList() {
+    // A WHERE inside a literal is no clause of the statement: the title click orders the list.
+    void titleClickOverWordsInLiterals() {
         dialog->Query->setSql({"select nome \"Nome\", 'nowhere' \"Lugar\" from TORVA_RH.Funcionario"});
+        dialog->WordSearch = false;
+        ui::ModalRunner::ScopedHook hook([&](QWidget*) {
+            emit dialog->DBGrid1->titleClicked(0);
+            QVERIFY(fixture->messages.records().isEmpty());
+            QCOMPARE(dialog->Query->sqlText(),
+                     "select nome \"Nome\", 'nowhere' \"Lugar\" from TORVA_RH.Funcionario "
+                     "order by \"Nome\" ASC /* ORDER ASC */");
+            QCOMPARE(dialog->Query->field(0).asString(), QString("CARLOS PEREIRA"));
+            dialog->close();
+        });
+        QVERIFY(dialog->Open().isNull());
+    }
+
+    // A union ordered by its unnamed expression column: the database refuses the ordering.
+    void refusedOrderingRestoresTheList() {
+        dialog->Query->setSql({"select upper(nome) from TORVA_RH.Funcionario",
+                               "union all select nome from TORVA_RH.Funcionario"});
         dialog->WordSearch = false;
         QStringList before;
         ui::ModalRunner::ScopedHook hook([&](QWidget*) {
@@ -105,7 +123,7 @@ private slots:
             QCOMPARE(fixture->messages.texts(), QStringList({"Erro no filtro!"}));
             QCOMPARE(dialog->Query->sql(), before);
             QVERIFY(dialog->Query->isOpen());
-            QCOMPARE(dialog->Query->recordCount(), 4);
+            QCOMPARE(dialog->Query->recordCount(), 8);
             dialog->close();
         });
         QVERIFY(dialog->Open().isNull());

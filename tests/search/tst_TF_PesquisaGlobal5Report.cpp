@@ -73,6 +73,43 @@ private slots:
         QCOMPARE(dialog->Open(), std::optional<QStringList>(QStringList{"5"}));
     }
 
+    // The flag is offered for an ATIVO column of the result, wherever it stands, and that column is
+    // the one hidden; the word ATIVO inside a literal offers nothing and the search still works.
+    void activeFlagIsAColumnOfTheResult() {
+        dialog->parametrosPesquisa.Sql =
+            "SELECT CODIGO_ALMOXARIFADO, ATIVO, NOME FROM TORVA_MAT.ALMOXARIFADO";
+        QStringList shown;
+        const auto shownColumns = [&] {
+            QStringList titles;
+            for (int c = 0; c < dialog->DBGrid1->columnCount(); ++c)
+                if (!dialog->DBGrid1->isColumnHidden(c))
+                    titles << dialog->DBGrid1->column(c).title;
+            return titles;
+        };
+        ui::ModalRunner::ScopedHook hook([&](QWidget*) {
+            QVERIFY(dialog->pnlAtivo->isVisible());
+            shown = shownColumns();
+            QCOMPARE(dialog->Query->recordCount(), 5); // the active warehouses
+            dialog->B_Cancela->click();
+        });
+        QVERIFY(!dialog->Open());
+        QCOMPARE(shown, QStringList({"CODIGO_ALMOXARIFADO", "NOME"}));
+
+        dialog->parametrosPesquisa.Sql =
+            "SELECT CODIGO_ALMOXARIFADO, NOME FROM TORVA_MAT.ALMOXARIFADO WHERE NOME <> 'INATIVO'";
+        int rows = 0;
+        ui::ModalRunner::ScopedHook plainHook([&](QWidget*) {
+            QVERIFY(!dialog->pnlAtivo->isVisible());
+            shown = shownColumns();
+            rows = dialog->Query->recordCount();
+            dialog->B_Cancela->click();
+        });
+        QVERIFY(!dialog->Open());
+        QCOMPARE(shown, QStringList({"CODIGO_ALMOXARIFADO", "NOME"}));
+        QCOMPARE(rows, 6);
+        QVERIFY(fixture->messages.records().isEmpty());
+    }
+
     // Ticks go to the local copy only; OK lists the value after SEL of every ticked row.
     void multipleSelection() {
         dialog->parametrosPesquisa.Sql = multiSql;

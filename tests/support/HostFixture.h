@@ -7,6 +7,7 @@
 #include "platform/db/Session.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QUuid>
 
 #include <memory>
@@ -38,3 +39,11 @@ public:
 private:
     QString name_;
 };
+
+/// Adds warehouse 6 "CAIXA D'ÁGUA" (company 1, active), a name that holds a single quote.
+inline void addQuotedWarehouse(const QSqlDatabase& db)
+{
+    QSqlQuery insert(db);
+    insert.exec("INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
+                "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");
+}

@@ -689,6 +689,24 @@ void Dataset::applyUpdates() {
     }
 }
 
+void Dataset::refreshRecord(const QVariantList& values) {
+    requireBrowse("Refresh");
+    if (isEditing())
+        throw DatabaseError(QStringLiteral("Cannot refresh a record that is being edited"));
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return;
+    const RowPtr& row = ownRow(current_);
+    if (row->status == UpdateStatus::Inserted)
+        return; // not in the database yet
+    std::vector<QVariant>& target = row->status == UpdateStatus::Unmodified ? row->values : row->original;
+    const size_t count = std::min(target.size(), size_t(values.size()));
+    for (size_t c = 0; c < count; ++c)
+        if (!fields_[c]->isCalculated())
+            target[c] = Field::convert(values[qsizetype(c)], fields_[c]->dataType(), fields_[c]->fieldName());
+    calculate(row->values.data());
+    emit rowChanged(current_);
+}
+
 void Dataset::commitUpdates() {
     for (const RowPtr& row : log_) {
         row->status = UpdateStatus::Unmodified;

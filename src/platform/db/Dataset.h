@@ -123,6 +123,11 @@ public:
     /// their old values.
     void cancelUpdates();
     bool updatesPending() const { return !log_.empty(); }
+    /// Puts values just read from the database into the current row (by field position; calculated
+    /// fields are computed anew), as a re-query would show them, without touching the update log.
+    /// A row with a logged change of its own keeps that change and takes the values as its old
+    /// ones. Throws DatabaseError while the record is being edited.
+    void refreshRecord(const QVariantList& values);
 
     // Events: one handler each
     Event beforeOpen, afterOpen, beforeClose, afterClose, afterScroll, beforeInsert, afterInsert, beforeEdit,

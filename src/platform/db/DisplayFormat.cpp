@@ -11,6 +11,15 @@ QLocale userLocale() {
     return system;
 }
 
+std::optional<double> readTypedNumber(const QString& text) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    double value = userLocale().toDouble(t, &ok);
+    if (!ok)
+        value = t.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 namespace {
 
 // A number as decimal digits: value = 0.digits * 10^exponent (15 significant digits, as the

@@ -6,11 +6,17 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace db {
 
 /// The locale for numbers and dates: the system's, or Brazilian Portuguese when the system names
 /// none (C/POSIX locale).
 QLocale userLocale();
+
+/// A number the user typed: read with the user's decimal separator first, then in the plain C form
+/// ("1,5" and "1.5" are both one and a half); nothing when the text is no number.
+std::optional<double> readTypedNumber(const QString& text);
 
 /// Formats a number with a numeric mask: '0' digit always shown, '#' digit when significant,
 /// ',' anywhere in the integer part turns on thousands separators, '.' the decimal point; text

@@ -25,14 +25,11 @@ bool isNumber(const QVariant& v) {
     }
 }
 
-// A typed number: the user's decimal separator first, then the plain C form.
 bool parseNumber(const QString& text, double& out) {
-    bool ok = false;
-    const QString t = text.trimmed();
-    out = userLocale().toDouble(t, &ok);
-    if (!ok)
-        out = t.toDouble(&ok);
-    return ok;
+    const std::optional<double> number = readTypedNumber(text);
+    if (number)
+        out = *number;
+    return number.has_value();
 }
 
 QDateTime parseDate(const QString& text) {

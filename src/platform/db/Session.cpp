@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -102,11 +103,18 @@ QString Session::paramValue(const QString& name) const {
 void Session::open() {
     if (connected_)
         return;
+    const QString server = paramValue(QStringLiteral("SERVER NAME"));
+    // SQLite would create an empty database for a name that is no file: report it instead.
+    if (driverName_ == QLatin1String("QSQLITE") && server != QLatin1String(":memory:") &&
+        !QFileInfo(server).isFile())
+        throw DatabaseError(
+            server.isEmpty() ? QStringLiteral("No database to connect to: the setting SERVER NAME is empty")
+                             : QStringLiteral("The database file %1 does not exist").arg(server));
     static int counter = 0;
     ownConnectionName_ = QStringLiteral("torva_db_%1").arg(++counter);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName_, ownConnectionName_);
-        db.setDatabaseName(paramValue(QStringLiteral("SERVER NAME")));
+        db.setDatabaseName(server);
         db.setUserName(paramValue(QStringLiteral("USER NAME")));
         db.setPassword(paramValue(QStringLiteral("PASSWORD")));
         if (!db.open()) {
@@ -119,14 +127,9 @@ void Session::open() {
         }
         useConnection(db);
     }
-    if (afterConnect) {
-        try {
-            afterConnect(*this);
-        } catch (...) {
-            close();
-            throw;
-        }
-    }
+    // A failing step leaves the connection and the steps already run in effect.
+    if (afterConnect)
+        afterConnect(*this);
 }
 
 void Session::closeDatasets() {

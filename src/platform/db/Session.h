@@ -45,11 +45,12 @@ public:
     /// is the parameter "SERVER NAME", user "USER NAME", password "PASSWORD".
     QString driverName() const { return driverName_; }
     void setDriverName(const QString& driver) { driverName_ = driver; }
-    /// Runs when the session has opened a connection of its own; an error thrown here closes the
-    /// connection again and leaves open().
+    /// Runs when the session has opened a connection of its own; an error thrown here leaves
+    /// open(), while the connection and the steps already run stay in effect.
     std::function<void(Session&)> afterConnect;
 
-    /// Connects from the parameter list unless already connected.
+    /// Connects from the parameter list unless already connected. With SQLite, a SERVER NAME that
+    /// is no existing file is reported (DatabaseError), never created.
     void open();
     /// Closes every open dataset of the session.
     void closeDatasets();

@@ -49,10 +49,17 @@ Button escapeAnswer(Buttons buttons) {
     }
 }
 
+// Texts written with carriage returns between their lines show those lines.
+QString shownText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 } // namespace
 
 Button DialogPresenter::showMessage(const MessageCall& call) {
-    QMessageBox box(iconOf(call.kind), call.title, call.text, standardButtons(call.buttons),
+    QMessageBox box(iconOf(call.kind), call.title, shownText(call.text), standardButtons(call.buttons),
                     QApplication::activeWindow());
     ModalRunner::exec(&box);
     switch (box.standardButton(box.clickedButton())) {

@@ -43,6 +43,10 @@ ErrorHandler setErrorHandler(ErrorHandler handler) {
     return previous;
 }
 
+bool hasErrorHandler() {
+    return bool(installedHandler());
+}
+
 void handleError(const std::exception& error) {
     if (dynamic_cast<const db::EAbort*>(&error))
         return;

@@ -16,6 +16,8 @@ using ErrorHandler = std::function<void(const std::exception& error)>;
 
 /// Installs the application error handler (empty: the default error box) and returns the previous one.
 ErrorHandler setErrorHandler(ErrorHandler handler);
+/// Whether an application error handler is installed.
+bool hasErrorHandler();
 
 /// Routes an exception that escaped a handler: the silent abort passes, anything else reaches the
 /// error handler. A failure inside the error handler itself is shown in an error box.

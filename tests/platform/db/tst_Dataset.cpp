@@ -66,6 +66,7 @@ private slots:
     void applyFailureKeepsLog();
     void cancelUpdatesRestoresRows();
     void commitUpdatesKeepsValues();
+    void refreshRecordLeavesTheLogAlone();
     void calculatedFields();
     void oldValueAndTextForm();
     void displayFormats();
@@ -331,6 +332,32 @@ void tst_Dataset::commitUpdatesKeepsValues() {
     QCOMPARE(t.q.fieldByName("PRECO").oldValue(), QVariant(9.99));
     t.q.cancelUpdates(); // nothing left to undo
     QCOMPARE(t.q.fieldByName("PRECO").asFloat(), 9.99);
+}
+
+// Values read anew go into the current row and the log is left alone: a row without changes shows
+// them, a row with a pending change keeps the change and takes them as its old values.
+void tst_Dataset::refreshRecordLeavesTheLogAlone() {
+    SqliteFixture fx(itemSchema);
+    ItemTable t;
+    t.q.open();
+    t.q.edit(); // row 1: a change waiting in the log
+    t.q.fieldByName("NOME").setAsString("Parafuso M6");
+    t.q.post();
+    t.q.next(); // row 2: refreshed
+    t.q.refreshRecord({2, "Porca M8", 0.15});
+    QCOMPARE(t.q.fieldByName("NOME").asString(), QStringLiteral("Porca M8"));
+    QCOMPARE(t.q.fieldByName("PRECO").asFloat(), 0.15);
+    QCOMPARE(t.q.fieldByName("QTD").asInteger(), 50); // not among the values: kept
+    t.q.first();
+    t.q.refreshRecord({1, "Parafuso inox", 0.3});
+    QCOMPARE(t.q.fieldByName("NOME").asString(), QStringLiteral("Parafuso M6"));
+    QCOMPARE(t.q.fieldByName("NOME").oldValue(), QVariant("Parafuso inox"));
+    QVERIFY(t.q.updatesPending());
+    db::StatementTrace::Recorder trace;
+    t.q.applyUpdates(); // only the change of row 1
+    QCOMPARE(trace.statements(), QStringList{modifySql.join('\n')});
+    t.q.edit();
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, t.q.refreshRecord({1, "X", 0}));
 }
 
 void tst_Dataset::calculatedFields() {

@@ -3,8 +3,20 @@
 #include "Session.h"
 #include "SqliteFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// An empty file is an empty SQLite database.
+QString existingDatabase(const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
+}
+} // namespace
 
 class tst_Session : public QObject {
     Q_OBJECT
@@ -12,7 +24,8 @@ private slots:
     void aliasIsFoundInAnyCase();
     void paramsOnlyWhileDetached();
     void ownConnectionRunsAfterConnect();
-    void failingAfterConnectLeavesDisconnected();
+    void failingAfterConnectKeepsTheConnection();
+    void missingDatabaseFileIsReportedNotCreated();
     void adoptingDoesNotRunAfterConnect();
     void transactions();
     void closeDatasetsClosesOpenOnes();
@@ -47,7 +60,7 @@ void tst_Session::paramsOnlyWhileDetached() {
 void tst_Session::ownConnectionRunsAfterConnect() {
     QTemporaryDir dir;
     db::Session session("Own_Base");
-    session.setParams({"SERVER NAME=" + dir.filePath("own.db"), "DEFAULT COMPANY=7"});
+    session.setParams({"SERVER NAME=" + existingDatabase(dir, "own.db"), "DEFAULT COMPANY=7"});
     int runs = 0;
     session.afterConnect = [&runs](db::Session& s) {
         ++runs;
@@ -72,18 +85,50 @@ void tst_Session::ownConnectionRunsAfterConnect() {
     QVERIFY(!q.isOpen());
 }
 
-void tst_Session::failingAfterConnectLeavesDisconnected() {
+// The steps run before the failing one stay in effect, and so does the connection: the next
+// dataset does not connect again.
+void tst_Session::failingAfterConnectKeepsTheConnection() {
     QTemporaryDir dir;
     db::Session session("Own_Base");
-    session.setParams({"SERVER NAME=" + dir.filePath("own.db")});
-    session.afterConnect = [](db::Session&) {
+    session.setParams({"SERVER NAME=" + existingDatabase(dir, "own.db")});
+    int runs = 0;
+    session.afterConnect = [&runs](db::Session&) {
+        ++runs;
+        db::ScratchQuery step("Own_Base", {"create table STEP (A integer)"});
+        step.execSql();
         db::ScratchQuery q("Own_Base", {"select * from NO_SUCH_TABLE"});
         q.open();
     };
     db::ScratchQuery q("Own_Base", {"select 1 X"});
     QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.open());
     QVERIFY(!q.isOpen());
+    QVERIFY(session.isConnected());
+    db::ScratchQuery next("Own_Base", {"select count(*) N from STEP"});
+    next.open();
+    QCOMPARE(next.fieldByName("N").asInteger(), 0);
+    QCOMPARE(runs, 1);
+}
+
+void tst_Session::missingDatabaseFileIsReportedNotCreated() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("TORVA");
+    db::Session session("Own_Base");
+    session.setParams({"SERVER NAME=" + missing});
+    bool ran = false;
+    session.afterConnect = [&ran](db::Session&) { ran = true; };
+    try {
+        session.open();
+        QFAIL("a missing database file was opened");
+    } catch (const db::DatabaseError& error) {
+        QCOMPARE(error.message(), "The database file " + missing + " does not exist");
+    }
+    QVERIFY(!QFile::exists(missing));
     QVERIFY(!session.isConnected());
+    QVERIFY(!ran);
+
+    session.setParams({"USER NAME=JSILVA"});
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, session.open());
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void tst_Session::adoptingDoesNotRunAfterConnect() {

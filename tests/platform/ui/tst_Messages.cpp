@@ -133,6 +133,17 @@ private slots:
         QCOMPARE(seenText, QString("Confirma a exclusão?"));
     }
 
+    // Lines a message separates with carriage returns show as lines.
+    void realBoxShowsCarriageReturnsAsLineBreaks() {
+        QString seenText;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            seenText = qobject_cast<QMessageBox*>(window)->text();
+            window->close();
+        });
+        Messages::warning("Atenção!\rOrdem não Informada!\r\nInforme a ordem.", "Atenção");
+        QCOMPARE(seenText, QString("Atenção!\nOrdem não Informada!\nInforme a ordem."));
+    }
+
     void realInputBoxReturnsTypedTextOrNothing() {
         bool accept = true;
         ui::ModalRunner::ScopedHook hook([&](QWidget* window) {

@@ -17,23 +17,31 @@ struct LibraryLifetime {
 void ensureLoaded() { static LibraryLifetime lifetime; }
 } // namespace
 
+// No exception leaves an export: a C caller cannot catch it (bridge::atExportBoundary).
+
 /// Hands the module the host's open connection (a QSqlDatabase*); the other arguments are ignored.
 TORVA_EXPORT void DBSync(void* /*unused*/, void* connectionHandle, void* /*unused*/)
 {
-    ensureLoaded();
-    bridge::DBSync(static_cast<QSqlDatabase*>(connectionHandle));
+    bridge::atExportBoundary("DBSync", [connectionHandle] {
+        ensureLoaded();
+        bridge::DBSync(static_cast<QSqlDatabase*>(connectionHandle));
+    });
 }
 
 /// Opens "Saída de Materiais"; modal when the second argument is non-zero. The first is ignored.
 TORVA_EXPORT void executa_requisicao_manual(void* /*unused*/, unsigned char modal)
 {
-    ensureLoaded();
-    bridge::executa_requisicao_manual(modal != 0);
+    bridge::atExportBoundary("executa_requisicao_manual", [modal] {
+        ensureLoaded();
+        bridge::executa_requisicao_manual(modal != 0);
+    });
 }
 
 /// Frees what the library created; the host unloads the library next.
 TORVA_EXPORT void LibExit()
 {
-    ensureLoaded();
-    bridge::LibExit();
+    bridge::atExportBoundary("LibExit", [] {
+        ensureLoaded();
+        bridge::LibExit();
+    });
 }

@@ -1,10 +1,11 @@
 #include "EntryPoints.h"
 
-#include "SharedRoutines.h"
-#include "TDataModule_Library.h"
-#include "TF_Erro.h"
 #include "LibraryApplication.h"
+#include "bridge/SharedRoutines.h"
+#include "bridge/TDataModule_Library.h"
+#include "bridge/TF_Erro.h"
 #include "TF_FiltroGlobalRunner.h"
+#include "platform/db/EAbort.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalRunner.h"
@@ -16,6 +17,9 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
+
+#include <cstdio>
+#include <stdexcept>
 
 namespace bridge {
 
@@ -54,8 +58,36 @@ bool clockWithinTolerance(const QDateTime& server, const QDateTime& local)
     return difference >= -kClockToleranceMs && difference <= kClockToleranceMs;
 }
 
+void requireWidgetApplication()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw std::runtime_error("the host's application object is not a QApplication; the module's "
+                                 "windows cannot be created");
+}
+
+void atExportBoundary(const char* exportName, const std::function<void()>& work)
+{
+    const auto report = [exportName](const std::exception& error) {
+        if (ui::hasErrorHandler() && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            ui::handleError(error);
+            return;
+        }
+        std::fprintf(stderr, "torva_saida_materiais: %s: %s\n", exportName, error.what());
+        std::fflush(stderr);
+    };
+    try {
+        work();
+    } catch (const db::EAbort&) {
+    } catch (const std::exception& error) {
+        report(error);
+    } catch (...) {
+        report(std::runtime_error("unknown error"));
+    }
+}
+
 void libraryLoad()
 {
+    requireWidgetApplication();
     search::F_PesquisaGlobal = new search::TF_PesquisaGlobal;
     search::F_PesquisaGlobal2 = new search::TF_PesquisaGlobal2;
     search::F_PesquisaGlobal5 = new search::TF_PesquisaGlobal5;
@@ -78,7 +110,7 @@ void libraryUnload()
 void DBSync(QSqlDatabase* hostConnection)
 {
     // 1. The application object and its window are the host's QApplication.
-    Q_ASSERT(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    requireWidgetApplication();
     // 2. Errors that escape a window go to the error dialog from now on.
     ui::setErrorHandler([](const std::exception& error) {
         if (F_Erro)

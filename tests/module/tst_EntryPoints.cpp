@@ -1,7 +1,9 @@
-#include "bridge/EntryPoints.h"
-#include "bridge/LibraryApplication.h"
+#include "module/EntryPoints.h"
+#include "module/LibraryApplication.h"
 #include "bridge/TDataModule_Library.h"
 #include "bridge/TF_Erro.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScriptedPresenter.h"
 #include "requisition/TF_Requisicao_Material_Novo.h"
@@ -10,6 +12,7 @@
 #include "search/TF_PesquisaGlobal5.h"
 #include "search/TF_PesquisaGlobal5Report.h"
 #include "support/HostFixture.h"
+#include "support/StandardError.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -161,6 +164,39 @@ private slots:
         QCOMPARE(LibraryApplication::instance().ownedCount(), 3);
         libraryUnload();
         QCOMPARE(LibraryApplication::instance().ownedCount(), 0);
+    }
+
+    // A database error inside an export reaches the error dialog that DBSync installed, and the
+    // export returns normally to the host.
+    void exportErrorReachesTheErrorDialog()
+    {
+        DBSync(&host->db);
+        // The server's clock cannot be read any more.
+        sqlite3_create_function_v2(hostdb::handle(host->db), "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr);
+        QStringList shown;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            shown << w->objectName();
+            w->close();
+        });
+        const QString written = standardErrorOf(
+            [] { atExportBoundary("executa_requisicao_manual", [] { executa_requisicao_manual(true); }); });
+        QCOMPARE(shown, QStringList({"F_Erro"}));
+        QVERIFY2(F_Erro->sMensagemTecnica.contains("ORA_SYSDATE"), qPrintable(F_Erro->sMensagemTecnica));
+        QCOMPARE(written, QString());
+    }
+
+    // Before DBSync has installed the error dialog, an error that would leave an export is one
+    // line on standard error; the silent abort writes nothing.
+    void exportErrorBeforeDbSyncGoesToStandardError()
+    {
+        const QString written = standardErrorOf([] {
+            atExportBoundary("DBSync", [] { throw db::DatabaseError("tabela TORVA_SESSION inexistente"); });
+            atExportBoundary("LibExit", [] { db::Abort(); });
+        });
+        QCOMPARE(written,
+                 QStringLiteral("torva_saida_materiais: DBSync: tabela TORVA_SESSION inexistente\n"));
+        QVERIFY(messages->records().isEmpty());
     }
 
     void libExitFreesInOrder()
