@@ -44,6 +44,7 @@ public:
     QString ValidaAlmoxarifado(double, double, double) override {
         return QStringLiteral("ALMOXARIFADO CENTRAL CURITIBA");
     }
+    void showChosenValue(const QString&) override {}
     void lockCostObject(bool) override {}
     void focusMaterial() override {}
     void focusWarehouse() override {}

@@ -25,6 +25,8 @@ public:
     /// its own message.
     virtual QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
                                        double codigo_material) = 0;
+    /// Shows in its edit the value a lookup wrote into an item column, dropping text typed there.
+    virtual void showChosenValue(const QString& column) = 0;
     /// Locks the cost-object edit `DBEdit3` (read-only, menu colour, button `b_objeto_custo`
     /// disabled) or unlocks it.
     virtual void lockCostObject(bool locked) = 0;

@@ -58,6 +58,7 @@ void ItemLookups::write(db::Dataset& item, const char* column, const QVariant& v
     if (!item.isEditing())
         item.edit();
     item.fieldByName(QString::fromLatin1(column)).setValue(value);
+    host_.showChosenValue(QString::fromLatin1(column));
 }
 
 void ItemLookups::b_materialClick(db::Dataset& item) {

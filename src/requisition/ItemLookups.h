@@ -40,8 +40,9 @@ public:
     db::Dataset Q_Bloqueado;
 
 private:
-    /// Writes a chosen value into an item column, putting the item into edit state when needed.
-    static void write(db::Dataset& item, const char* column, const QVariant& value);
+    /// Writes a chosen value into an item column, putting the item into edit state when needed, and
+    /// shows it in the column's edit.
+    void write(db::Dataset& item, const char* column, const QVariant& value);
     db::Field& header(const char* column) const;
 
     RequisitionSources sources_;

@@ -13,7 +13,7 @@
 namespace db {
 class Dataset;
 class Field;
-}
+} // namespace db
 
 namespace requisition {
 

@@ -499,6 +499,13 @@ QString TF_Item_Requisicao_Novo::commitmentText() const {
     return DBEdit6->text();
 }
 
+void TF_Item_Requisicao_Novo::showChosenValue(const QString& column) {
+    for (ui::DBEdit* edit : {DBEdit1, DBEdit4, edtBem, DBEdit6, DBEdit3, DBEdit11}) {
+        if (edit->dataField().compare(column, Qt::CaseInsensitive) == 0)
+            edit->reset();
+    }
+}
+
 // The account's lock on the cost object: read-only rather than disabled, so that the show's lock
 // rules, which set only the enabled state, leave it in place.
 void TF_Item_Requisicao_Novo::lockCostObject(bool locked) {

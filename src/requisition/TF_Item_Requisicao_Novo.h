@@ -115,6 +115,7 @@ private:
     void lockCommitment(bool locked) override;
     bool assetPanelVisible() const override;
     QString commitmentText() const override;
+    void showChosenValue(const QString& column) override;
     void lockCostObject(bool locked) override;
     void focusAsset() override;
     void focusCommitment() override;

@@ -83,6 +83,7 @@ public:
             << QStringLiteral("ValidaAlmoxarifado(%1, %2, %3)").arg(almoxarifado).arg(empresa).arg(material);
         return warehouseName;
     }
+    void showChosenValue(const QString& column) override { calls << QStringLiteral("show ") + column; }
     void lockCostObject(bool locked) override { costObjectLocked = locked; }
     void focusMaterial() override { focus = QStringLiteral("DBEdit1"); }
     void focusWarehouse() override { focus = QStringLiteral("DBEdit4"); }

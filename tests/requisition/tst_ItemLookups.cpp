@@ -84,7 +84,7 @@ private slots:
         });
         fx->lookups.b_materialClick(fx->Q_Item_Requisicao);
         QCOMPARE(fx->item("CODIGO_MATERIAL").asInteger(), rolamento);
-        QCOMPARE(fx->window.calls, QStringList{"DBEdit1Exit"});
+        QCOMPARE(fx->window.calls, QStringList({"show CODIGO_MATERIAL", "DBEdit1Exit"}));
         pesquisa->Query->open();
         QVERIFY(grid->cellToDraw(rowOf(pesquisa->Query, papel), 0).fontColor != QColor(Qt::red));
     }
@@ -152,7 +152,7 @@ private slots:
         });
         fx->lookups.b_almoxarifadoClick(fx->Q_Item_Requisicao);
         QCOMPARE(fx->item("CODIGO_ALMOXARIFADO").asInteger(), almoxCentralFilial);
-        QCOMPARE(fx->window.calls, QStringList{"DBEdit4Exit"});
+        QCOMPARE(fx->window.calls, QStringList({"show CODIGO_ALMOXARIFADO", "DBEdit4Exit"}));
     }
 
     // The chosen asset goes through the asset check: its identifier and cost object are the item's.
@@ -267,7 +267,7 @@ private slots:
         });
         fx->lookups.b_unidadeClick(fx->Q_Item_Requisicao);
         QCOMPARE(fx->item("CODIGO_UNIDADE_DIGITADA_RET").asString(), QString("CX"));
-        QVERIFY(fx->window.calls.isEmpty());
+        QCOMPARE(fx->window.calls, QStringList{"show CODIGO_UNIDADE_DIGITADA_RET"}); // no check
     }
 };
 

@@ -482,6 +482,7 @@ private slots:
             }
             typeAndLeave(edit("DBEdit1"), "1004");
             edit("DBEdit6")->setFocus();
+            QTest::keyClicks(edit("DBEdit6"), "99"); // typed, then looked up instead
             key(w, Qt::Key_F3);
             QCOMPARE(edit("DBEdit6")->text(), QString("3004"));
             QCOMPARE(text("DBText8"), QString("COMBUSTÍVEIS E LUBRIFICANTES"));
