@@ -361,9 +361,11 @@ void TF_Item_Requisicao_Novo::allowRightClickMenus(bool allowed) {
 }
 
 void TF_Item_Requisicao_Novo::B_NovoClick() {
-    checks_.codigoMaterial = 0;
     const double codigoAlmoxarifadoAnt = item().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat();
+    // Forgotten once the item is stored: the save runs the check of the focused edit, and the material
+    // check must still know this item's material so as to keep the commitment and unit chosen since.
     TF_DetailGrid2::B_NovoClick();
+    checks_.codigoMaterial = 0;
     checks_.setouAlmoxarifado = true;
     checks_.codigoAlmoxarifado = codigoAlmoxarifadoAnt;
     item().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(codigoAlmoxarifadoAnt);

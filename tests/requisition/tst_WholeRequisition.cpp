@@ -96,6 +96,7 @@ private slots:
                 dialog->B_OK->click();
                 return;
             }
+            backTo(w);
             if (w == detail) {
                 choices = {fx::joao};
                 click(w, "b_solicitante");
@@ -115,9 +116,11 @@ private slots:
             typeAndLeave(w, "DBEdit3", "100");
             typeAndLeave(w, "DBEdit2", "2");
             typeAndLeave(w, "DBEdit11", "CX");
+            QCOMPARE(w->focusWidget()->objectName(), QString("DBEdit1")); // Novo checks the material again
             click(w, "B_Novo");
             QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('|')));
-            // Bearings, chosen in the material search; the group brings its commitment.
+            // Bearings, chosen in the material search; the group brings its commitment, the new row the
+            // requester's cost object.
             choices = {fx::rolamento};
             click(w, "b_material");
             backTo(w);
@@ -154,7 +157,7 @@ private slots:
         QStringList items;
         while (q.next())
             items << q.value(0).toString();
-        QCOMPARE(items, QStringList({"1001:1:200:3001:100", "1002:1:3:3002:", "1004:1:4:3004:102"}));
+        QCOMPARE(items, QStringList({"1001:1:200:3001:100", "1002:1:3:3002:100", "1004:1:4:3004:102"}));
         // The stock moved by the converted quantities.
         QVERIFY(q.exec("SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, 1, NULL), "
                        "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 1, NULL), "
