@@ -390,6 +390,10 @@
         <source>Permissões</source>
         <translation>Permissions</translation>
     </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listing </translation>
+    </message>
 </context>
 <context>
     <name>requisition::TF_Requisicao_Material_Novo</name>
@@ -870,8 +874,8 @@ Valid style : DD/MM/YYYY</translation>
         <translation>Invert selection</translation>
     </message>
     <message>
-        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>Choose one of the situations, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>Choose one of the situations, "Active" or "Inactive"!</translation>
     </message>
 </context>
 <context>
@@ -981,6 +985,152 @@ Valid style : DD/MM/YYYY</translation>
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>PageFrameReport</name>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>bridge::InconsistencyReport</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies Report</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPainter</name>
+    <message>
+        <source>Não foi possível iniciar a impressão</source>
+        <translation>Printing could not be started</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>requisition::TF_Imprime_Requisicao_Manual</name>
+    <message>
+        <source>Data :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Solicitante :</source>
+        <translation>Requester :</translation>
+    </message>
+    <message>
+        <source>Documento :</source>
+        <translation>Document :</translation>
+    </message>
+    <message>
+        <source>Observações :</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Obj. Custo</source>
+        <translation>Cost Obj.</translation>
+    </message>
+    <message>
+        <source>Almox.</source>
+        <translation>Whse.</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Quantidade Principal</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Total de Itens :</source>
+        <translation>Total Items :</translation>
+    </message>
+    <message>
+        <source>Requisição : </source>
+        <translation>Requisition : </translation>
     </message>
 </context>
 </TS>

@@ -390,6 +390,10 @@
         <source>Permissões</source>
         <translation>Permisos</translation>
     </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado </translation>
+    </message>
 </context>
 <context>
     <name>requisition::TF_Requisicao_Material_Novo</name>
@@ -870,8 +874,8 @@ Estilo válido : DD/MM/AAAA</translation>
         <translation>Invertir selección</translation>
     </message>
     <message>
-        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
     </message>
 </context>
 <context>
@@ -981,6 +985,152 @@ Estilo válido : DD/MM/AAAA</translation>
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>PageFrameReport</name>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>bridge::InconsistencyReport</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPainter</name>
+    <message>
+        <source>Não foi possível iniciar a impressão</source>
+        <translation>No fue posible iniciar la impresión</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Guardar en PDF</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>requisition::TF_Imprime_Requisicao_Manual</name>
+    <message>
+        <source>Data :</source>
+        <translation>Fecha :</translation>
+    </message>
+    <message>
+        <source>Solicitante :</source>
+        <translation>Solicitante :</translation>
+    </message>
+    <message>
+        <source>Documento :</source>
+        <translation>Documento :</translation>
+    </message>
+    <message>
+        <source>Observações :</source>
+        <translation>Observaciones :</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Obj. Custo</source>
+        <translation>Obj. Costo</translation>
+    </message>
+    <message>
+        <source>Almox.</source>
+        <translation>Almac.</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Quantidade Principal</source>
+        <translation>Cantidad Principal</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Total de Itens :</source>
+        <translation>Total de Ítems :</translation>
+    </message>
+    <message>
+        <source>Requisição : </source>
+        <translation>Requisición : </translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "InconsistencyReport.h"
 #include "SharedRoutines.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DisplayFormat.h"
+#include "platform/report/ReportPrinter.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
@@ -22,12 +24,13 @@ const QStringList kInconsistencias{
     QStringLiteral("         i.especie"),
 };
 
-QString shortDate(const QDateTime& value) { return db::formatDateTime(QString::fromLatin1(db::shortDateFormat()), value); }
+QString shortDate(const QDateTime& value) {
+    return db::formatDateTime(QString::fromLatin1(db::shortDateFormat()), value);
+}
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : TF_Single_Form5(parent)
-{
+    : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -60,13 +63,17 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                      QStringLiteral("Imprimir o relatório"));
     B_Imprime->setOnClick([this] { ui::guarded([this] { B_ImprimeClick(); }); });
 
+    Relatorio = new InconsistencyReport(Q_Inconsistencia, this);
+    Relatorio->beforePrint = [this] { RelatorioBeforePrint(); };
+
     FormCreate();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() { Q_Inconsistencia->close(); }
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    Q_Inconsistencia->close();
+}
 
-void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
-{
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     TF_Single_Form5::FormCreate();
     sEmpresaContabil = NomeEmpresa(EmpresaAtual());
     // The server's date is read twice, as the period runs from one reading to the other.
@@ -74,9 +81,13 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     sPeriodoContabil = from + QStringLiteral(" a ") + shortDate(DataServidor());
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
-{
-    // The printed list comes with the report engine.
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
+    report::ReportPrinter::print(*Relatorio);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
+    Relatorio->pplbEmpresa->text = sEmpresaContabil;
+    Relatorio->pplbPeriodo->text = sPeriodoContabil;
 }
 
 } // namespace bridge

@@ -15,6 +15,8 @@ class SpeedButton;
 
 namespace bridge {
 
+class InconsistencyReport;
+
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
@@ -25,13 +27,18 @@ public:
     ui::DataSource* DS_Inconsistencia;
     ui::DBGrid* Grid;
     ui::SpeedButton* B_Imprime;
+    /// The printed list of the same rows.
+    InconsistencyReport* Relatorio;
 
     /// The company line and the period line of the printed report.
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
     void FormCreate();
+    /// Prints the list straight to the printer, without a preview.
     void B_ImprimeClick();
+    /// Fills the report's company and period lines.
+    void RelatorioBeforePrint();
 };
 
 } // namespace bridge

@@ -4,6 +4,7 @@
 #include "platform/db/SqlText.h"
 
 #include "FilterBuilderRunner.h"
+#include "ListingPrint.h"
 #include "SessionPermissions.h"
 
 #include "DBGrid.h"
@@ -14,6 +15,7 @@
 #include "SpeedButton.h"
 #include "ToolBar.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/report/ReportPreview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,11 +50,6 @@ bool sameStatement(QString a, QString b) {
 
 QString quotedName(const QString& name) {
     return db::quotedIdentifier(name);
-}
-
-TF_EntryGrid2::ListingPrinter& installedPrinter() {
-    static TF_EntryGrid2::ListingPrinter printer;
-    return printer;
 }
 } // namespace
 
@@ -272,16 +269,8 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
 
 // ---- printing ----
 
-TF_EntryGrid2::ListingPrinter TF_EntryGrid2::setListingPrinter(ListingPrinter printer) {
-    ListingPrinter previous = std::move(installedPrinter());
-    installedPrinter() = std::move(printer);
-    return previous;
-}
-
 void TF_EntryGrid2::B_PrintClick() {
-    QAbstractItemView* view = Grid       ? static_cast<QAbstractItemView*>(Grid.data())
-                              : cxGridTV ? cxGridTV.data()
-                                         : cxGridBandTV.data();
-    if (view && installedPrinter())
-        installedPrinter()(*this, view);
+    if (const std::unique_ptr<PageFrameReport> listing =
+            CriaListagem(Grid, cxGridTV, cxGridBandTV, windowTitle()))
+        report::ReportPreview::run(*listing, this);
 }

@@ -49,11 +49,8 @@ public:
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     void B_FiltroClick();
+    /// Previews the listing of the grid or view set for printing; nothing when none is set.
     void B_PrintClick();
-
-    /// The listing printout of a grid; does nothing until the listing reports are wired in.
-    using ListingPrinter = std::function<void(TF_EntryGrid2& window, QAbstractItemView* view)>;
-    static ListingPrinter setListingPrinter(ListingPrinter printer);
 
     db::Dataset* mainTable() const { return MainTable; }
     db::Dataset* mainTableFiltro() const { return MainTableFiltro; }

@@ -293,7 +293,6 @@ void TF_Item_Requisicao_Novo::unlockMaterialAndWarehouse() {
 
 void TF_Item_Requisicao_Novo::FormShow() {
     DS_Item->setDataSet(MainTable);
-    item().beforePost = [this](db::Dataset& row) { Q_Item_RequisicaoBeforePost(row); };
     FirstTabField = DBEdit1;
     checks_.codigoMaterial = 0;
 

@@ -62,8 +62,8 @@ public:
     /// The account of the last account check.
     db::Dataset& Q_ContaContabil() { return chargingRules_.Q_ContaContabil; }
 
-    /// The rules an item passes before it is written: the before-post handler of the item dataset,
-    /// which this window installs on the dataset it opens on (it is the window that stores items).
+    /// The rules an item passes before it is written: the before-post handler of the requisition
+    /// window's item dataset (RequisitionWindowSet connects them).
     void Q_Item_RequisicaoBeforePost(db::Dataset& item);
 
     void AtualizaPosicaoEstoque(bool exibir) override;

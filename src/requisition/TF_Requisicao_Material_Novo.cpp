@@ -3,6 +3,8 @@
 #include "ChangePermission.h"
 #include "HeaderRules.h"
 #include "RequisitionRecords.h"
+#include "RequisitionWindowSet.h"
+#include "TF_Requisicao_Material_Novo_Detalhe.h"
 
 #include "bridge/SharedRoutines.h"
 #include "bridge/TDataModule_Library.h"
@@ -36,7 +38,7 @@ TF_Requisicao_Material_Novo::DetailWindowFactory& installedFactory() {
 TF_DetailGrid2* createDetailWindow(const RequisitionSources& sources, QWidget* parent) {
     if (installedFactory())
         return installedFactory()(sources, parent);
-    return new TF_DetailGrid2(parent);
+    return createRequisitionWindow(sources, parent);
 }
 
 void setTextColour(QWidget* widget, Qt::GlobalColor colour) {

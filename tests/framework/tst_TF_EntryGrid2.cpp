@@ -9,6 +9,8 @@
 #include "support/HostFixture.h"
 
 #include "platform/db/StatementTrace.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -322,18 +324,25 @@ private slots:
         QCOMPARE(s.window.mainTable()->currentRow(), 1);
     }
 
-    // Print hands the grid to the listing printer; with no grid set it does nothing.
-    void printUsesTheGrid() {
+    // Print (button and Ctrl+P) previews the grid's listing titled "Listagem " and the caption; with no
+    // grid set it does nothing.
+    void printPreviewsTheListing() {
         Setup s;
         s.show();
-        QList<QAbstractItemView*> printed;
-        const auto previous = TF_EntryGrid2::setListingPrinter(
-            [&](TF_EntryGrid2&, QAbstractItemView* view) { printed << view; });
+        QList<report::Document> previews;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            if (auto* preview = qobject_cast<report::ReportPreview*>(window))
+                previews << preview->document();
+            window->close();
+        });
         QTest::keyClick(&s.window, Qt::Key_P, Qt::ControlModifier);
         s.window.Grid = nullptr;
         s.window.findChild<ui::SpeedButton*>("B_Print")->click();
-        TF_EntryGrid2::setListingPrinter(previous);
-        QCOMPARE(printed, QList<QAbstractItemView*>({s.window.DBGrid1}));
+        QCOMPARE(previews.size(), 1);
+        const QStringList texts = previews[0].pages.at(0).texts();
+        QVERIFY(texts.contains("Listagem Empresas"));
+        QVERIFY(texts.indexOf("Código") < texts.indexOf("Razão Social"));
+        QVERIFY(texts.contains("Metalúrgica Araucária Ltda"));
     }
 
     // Alt+F4 closes the window; destroying it closes the main dataset.

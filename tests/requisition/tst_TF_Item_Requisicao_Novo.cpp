@@ -106,6 +106,10 @@ class TestItemWindow : public QObject {
     void start(int numero = 1) {
         f->openRequisition(fx::matriz, numero);
         window = std::make_unique<TF_Item_Requisicao_Novo>(f->sources);
+        // As the requisition window's item dataset has it (RequisitionWindowSet).
+        f->Q_Item_Requisicao.beforePost = [this](db::Dataset& row) {
+            window->Q_Item_RequisicaoBeforePost(row);
+        };
     }
 
 private slots:
@@ -210,6 +214,20 @@ private slots:
         QVERIFY(!window->isVisible());
         QCOMPARE(presenter->texts(), questions);
         QCOMPARE(errors, QStringList{});
+    }
+
+    // The lock rules set the enabled state and colour only: a cost-object edit made read-only by the
+    // account check stays read-only, in the window colour, with its button enabled.
+    void lockRulesLeaveTheReadOnlyStateAlone() {
+        start();
+        edit("DBEdit3")->setReadOnly(true);
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            QVERIFY(edit("DBEdit3")->isReadOnly());
+            QVERIFY(edit("DBEdit3")->isEnabled());
+            QCOMPARE(edit("DBEdit3")->palette().color(QPalette::Base), ui::unlockedColor());
+            QVERIFY(control("b_objeto_custo")->isEnabled());
+            key(w, Qt::Key_Escape);
+        });
     }
 
     // An attended automatic item locks the commitment and cost object too; the next manual item

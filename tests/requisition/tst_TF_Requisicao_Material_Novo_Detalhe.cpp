@@ -476,7 +476,9 @@ private slots:
                  "select user \"USER\" from dual",
                  "SELECT /*PRG# 2051*/  autoriza_requisicao FROM TORVA_MAT.Grupo_Usuario\n"
                  "WHERE (codigo_grupo = :grupo AND codigo_familia = :familia AND usuario = :usuario )"}));
-        QVERIFY(sent[3].startsWith("delete /*PRG# 2051*/ from TORVA_MAT.ITEM_REQUISICAO"));
+        // The item window reads the session's permissions before it asks, then deletes.
+        QVERIFY(sent[3].contains("NO_DELETE", Qt::CaseInsensitive));
+        QVERIFY(sent[4].startsWith("delete /*PRG# 2051*/ from TORVA_MAT.ITEM_REQUISICAO"));
         QCOMPARE(
             stored("SELECT COUNT(*) FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1").toInt(), 0);
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScriptedPresenter.h"
 #include "platform/ui/SpeedButton.h"
+#include "requisition/RequisitionWindowSet.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
 #include "requisition/TF_Requisicao_Material_Novo.h"
 #include "requisition/TF_Requisicao_Material_Novo_Detalhe.h"
@@ -64,23 +65,12 @@ private slots:
         search::TF_PesquisaGlobal2 pesquisa2;
         search::F_PesquisaGlobal = &pesquisa;
         search::F_PesquisaGlobal2 = &pesquisa2;
-        // The requisition window with its item window, as the module connects them.
+        // The requisition window with the windows it opens, as the list window creates it.
         TF_Requisicao_Material_Novo_Detalhe* detail = nullptr;
-        TF_Item_Requisicao_Novo* itemWindow = nullptr;
         TF_Requisicao_Material_Novo::DetailWindowFactory previousFactory =
             TF_Requisicao_Material_Novo::setDetailWindowFactory(
-                [&](const RequisitionSources& sources, QWidget* parent) {
-                    detail = new TF_Requisicao_Material_Novo_Detalhe(sources, parent);
-                    itemWindow = new TF_Item_Requisicao_Novo(sources);
-                    detail->setItemWindow(itemWindow);
-                    detail->openItemWindow = [&](bool isNew) {
-                        itemWindow->prepareOpening(isNew);
-                        if (isNew)
-                            itemWindow->NovoRegistro(*detail->Q_Item_Requisicao);
-                        else
-                            itemWindow->AlteraRegistro(*detail->Q_Item_Requisicao);
-                    };
-                    detail->itemInserted = [&] { itemWindow->unlockMaterialAndWarehouse(); };
+                [&](const RequisitionSources& sources, QWidget* parent) -> TF_DetailGrid2* {
+                    detail = createRequisitionWindow(sources, parent);
                     return detail;
                 });
         auto list = std::make_unique<TF_Requisicao_Material_Novo>();
@@ -109,7 +99,7 @@ private slots:
                 click(w, "B_Grava");
                 return;
             }
-            QCOMPARE(w, itemWindow);
+            QCOMPARE(w, detail->itemWindow());
             // A screw, typed: 2 boxes of 100 from the proposed central warehouse.
             typeAndLeave(w, "DBEdit1", "1001");
             typeAndLeave(w, "DBEdit6", "3001");

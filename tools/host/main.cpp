@@ -5,6 +5,7 @@
 #include "HostDatabase.h"
 #include "HostOptions.h"
 #include "ModuleLibrary.h"
+#include "RequisitionPrint.h"
 #include "SessionParameters.h"
 #include "WindowScreenshot.h"
 
@@ -16,12 +17,15 @@
 #include <cstdio>
 
 namespace {
-void say(const QString& text) { std::fprintf(stderr, "torva-host: %s\n", qPrintable(text)); }
+void say(const QString& text) {
+    std::fprintf(stderr, "torva-host: %s\n", qPrintable(text));
+}
 
-bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"); }
+bool hasDisplay() {
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
 
-int run(const HostOptions& options)
-{
+int run(const HostOptions& options) {
     if (!options.createDemoPath.isEmpty()) {
         QDir().mkpath(QFileInfo(options.createDemoPath).absolutePath());
         hostdb::createDemoDatabase(options.createDemoPath, options.requisitions);
@@ -43,6 +47,18 @@ int run(const HostOptions& options)
     {
         QSqlDatabase db = hostdb::open(path, QStringLiteral("torva-host"), options.user);
         hostdb::setCompany(db, options.company);
+        if (!options.pdfPath.isEmpty()) {
+            if (options.printList)
+                printRequisitionListToPdf(db, options.pdfPath);
+            else
+                printRequisitionToPdf(db, options.company, options.printYear, options.printNumber,
+                                      options.pdfPath);
+            say(QStringLiteral("printed to %1").arg(options.pdfPath));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("torva-host"));
+            return 0;
+        }
         writeSessionParameters(db, {{QStringLiteral("SERVER NAME"), path},
                                     {QStringLiteral("USER NAME"), options.user.toUpper()},
                                     {QStringLiteral("LANGUAGE"), QString::number(options.language)},
@@ -75,8 +91,7 @@ int run(const HostOptions& options)
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -91,8 +106,9 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(HostOptions::usage()));
         return 0;
     }
-    // A picture or a demo database needs no display.
-    const bool needsNoDisplay = !options->screenshotPath.isEmpty() || !options->createDemoPath.isEmpty();
+    // A picture, a printout or a demo database needs no display.
+    const bool needsNoDisplay = !options->screenshotPath.isEmpty() || !options->createDemoPath.isEmpty() ||
+                                !options->pdfPath.isEmpty();
     if (needsNoDisplay && !hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -193,12 +193,18 @@ bool Field::asBoolean() const {
 }
 
 QString Field::displayTextOf(const QVariant& v) const {
-    if (v.isNull() || displayFormat_.isEmpty())
+    return displayTextOf(v, displayFormat_);
+}
+
+QString Field::displayTextOf(const QVariant& v, const QString& mask) const {
+    if (mask.isEmpty())
+        return displayFormat_.isEmpty() || v.isNull() ? textOf(v) : displayTextOf(v, displayFormat_);
+    if (v.isNull())
         return textOf(v);
     if (v.typeId() == QMetaType::QDateTime)
-        return formatDateTime(displayFormat_, v.toDateTime());
+        return formatDateTime(mask, v.toDateTime());
     if (isNumber(v))
-        return formatNumber(displayFormat_, v.toDouble());
+        return formatNumber(mask, v.toDouble());
     return textOf(v);
 }
 

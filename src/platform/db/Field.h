@@ -52,6 +52,9 @@ public:
     QString displayText() const { return displayTextOf(value()); }
     /// Display text of any value of this field (a grid cell of another row).
     QString displayTextOf(const QVariant& value) const;
+    /// Display text of a value with a mask in place of the display format (an empty mask: the
+    /// display format).
+    QString displayTextOf(const QVariant& value, const QString& mask) const;
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }

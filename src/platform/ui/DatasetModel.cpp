@@ -117,15 +117,7 @@ QString DatasetModel::cellText(int row, int column) const {
     const db::Field* f = columnField(column);
     if (!f)
         return {};
-    const QVariant value = dataSet_->valueAt(row, f->index());
-    const QString& mask = columns_[column].displayMask;
-    if (mask.isEmpty() || value.isNull())
-        return f->displayTextOf(value);
-    if (isNumber(f))
-        return db::formatNumber(mask, value.toDouble());
-    if (f->dataType() == db::FieldType::DateTime)
-        return db::formatDateTime(mask, value.toDateTime());
-    return f->displayTextOf(value);
+    return f->displayTextOf(dataSet_->valueAt(row, f->index()), columns_[column].displayMask);
 }
 
 Qt::Alignment DatasetModel::cellAlignment(int column) const {

@@ -50,6 +50,20 @@ private slots:
         QCOMPARE(s.edit->text(), QString("2.001,00"));
     }
 
+    // A value set by code shows at once, on the row being inserted as on a row being edited.
+    void showsValuesSetByCode_data() {
+        QTest::addColumn<bool>("inserting");
+        QTest::newRow("edit") << false;
+        QTest::newRow("insert") << true;
+    }
+    void showsValuesSetByCode() {
+        QFETCH(bool, inserting);
+        Setup s("NAME");
+        inserting ? s.items.insert() : s.items.edit();
+        s.items.fieldByName("NAME").setValue("arruela");
+        QCOMPARE(s.edit->text(), QString("arruela"));
+    }
+
     // Typing starts the edit; leaving writes the text, then runs the exit handler.
     void typedTextIsWrittenWhenLeft() {
         Setup s("NAME");

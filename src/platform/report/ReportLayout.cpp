@@ -1,0 +1,211 @@
+#include "ReportLayout.h"
+
+#include "Report.h"
+#include "Units.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/db/DisplayFormat.h"
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+// Room added to a text that sizes itself, so that no device's rounding clips its last letter.
+constexpr double kAutoSizeSlack = 0.5;
+
+// Puts the dataset back on the row it stood on, also when laying out fails.
+class RowKeeper {
+public:
+    explicit RowKeeper(db::Dataset* dataset)
+        : dataset_(dataset), row_(dataset ? dataset->currentRow() : -1) {}
+    ~RowKeeper() {
+        if (dataset_ && dataset_->isOpen() && row_ >= 0 && dataset_->currentRow() != row_)
+            dataset_->moveTo(row_);
+    }
+    RowKeeper(const RowKeeper&) = delete;
+    RowKeeper& operator=(const RowKeeper&) = delete;
+
+private:
+    db::Dataset* dataset_;
+    int row_;
+};
+} // namespace
+
+ReportLayout::ReportLayout(Report& report, const QDateTime& printTime)
+    : report_(report), printTime_(printTime) {}
+
+Document ReportLayout::run() {
+    document_.title = report_.title();
+    db::Dataset* dataset = report_.dataSet();
+    int rows = 0;
+    if (dataset) {
+        if (!dataset->isOpen())
+            dataset->open();
+        rows = dataset->recordCount();
+    }
+    if (dataset && rows == 0 && !report_.printIfEmpty())
+        return document_;
+
+    const RowKeeper keeper(dataset);
+    startPage();
+    for (int row = 0; row < rows; ++row) {
+        dataset->moveTo(row);
+        printFlowing(BandKind::Detail);
+        ++detailCount_;
+    }
+    printFlowing(BandKind::Summary);
+    finishPage();
+    return document_;
+}
+
+void ReportLayout::printFlowing(BandKind kind) {
+    for (const auto& band : report_.bands()) {
+        if (band->kind() != kind || !band->enabled)
+            continue;
+        if (band->beforePrint)
+            band->beforePrint(*band);
+        const double height = heightOf(*band);
+        // A band taller than a whole page still prints, alone on its page.
+        if (flowOnPage_ > 0 && y_ + height > footerTop()) {
+            finishPage();
+            startPage();
+        }
+        place(*band, height);
+        ++flowOnPage_;
+    }
+}
+
+void ReportLayout::startPage() {
+    Page page;
+    page.number = int(document_.pages.size()) + 1;
+    page.orientation = report_.orientation();
+    page.size = report_.paperSize();
+    document_.pages.push_back(std::move(page));
+    page_ = &document_.pages.back();
+    y_ = report_.margins().top();
+    flowOnPage_ = 0;
+    printBands(BandKind::PageHeader);
+    printBands(BandKind::ColumnHeader);
+}
+
+void ReportLayout::finishPage() {
+    y_ = footerTop();
+    printBands(BandKind::PageFooter);
+}
+
+void ReportLayout::printBands(BandKind kind) {
+    for (const auto& band : report_.bands()) {
+        if (band->kind() != kind || !band->enabled)
+            continue;
+        if (band->beforePrint)
+            band->beforePrint(*band);
+        place(*band, heightOf(*band));
+    }
+}
+
+double ReportLayout::footerTop() const {
+    double footers = 0;
+    for (const auto& band : report_.bands())
+        if (band->kind() == BandKind::PageFooter && band->enabled)
+            footers += band->height;
+    return report_.paperSize().height() - report_.margins().bottom() - footers;
+}
+
+QFont ReportLayout::fontOf(const Band& band, const ReportItem& item) const {
+    if (item.font)
+        return *item.font;
+    return band.font ? *band.font : report_.font();
+}
+
+QString ReportLayout::textOf(const ReportItem& item) const {
+    switch (item.kind) {
+    case ItemKind::DataField: {
+        const db::Dataset* dataset = item.dataset ? item.dataset.data() : report_.dataSet();
+        const db::Field* field = dataset && dataset->isOpen() ? dataset->findField(item.fieldName) : nullptr;
+        return field ? field->displayTextOf(field->value(), item.mask) : QString();
+    }
+    case ItemKind::SysData:
+        switch (item.sysData) {
+        case SysDataKind::PageNumber:
+            return QString::number(page_->number);
+        case SysDataKind::Date:
+            return db::formatDateTime(QString::fromLatin1(db::shortDateFormat()), printTime_);
+        case SysDataKind::DateTime:
+            break;
+        }
+        return db::formatDateTime(QString::fromLatin1(db::dateTimeFormat()), printTime_);
+    case ItemKind::Count:
+        return db::formatNumber(item.mask.isEmpty() ? QStringLiteral("0") : item.mask, detailCount_);
+    default:
+        return item.text;
+    }
+}
+
+double ReportLayout::heightOf(Band& band) const {
+    double height = band.height;
+    for (const auto& item : band.items())
+        if (item->enabled && item->wordWrap)
+            height = std::max(height, item->rect.top() +
+                                          textHeight(fontOf(band, *item), textOf(*item), item->rect.width()));
+    return height;
+}
+
+void ReportLayout::place(Band& band, double height) {
+    const double left = report_.margins().left();
+    const double width = report_.bandWidth();
+    const double top = y_;
+    std::vector<PlacedItem>& out = page_->items;
+    if (band.color.isValid())
+        out.push_back({.kind = PlacedItem::Kind::Fill,
+                       .name = band.name(),
+                       .rect = QRectF(left, top, width, height),
+                       .color = band.color});
+    if (band.frameTop)
+        out.push_back(
+            {.kind = PlacedItem::Kind::Line, .name = band.name(), .rect = QRectF(left, top, width, 0)});
+    for (const auto& own : band.items()) {
+        const ReportItem& item = *own;
+        if (!item.enabled)
+            continue;
+        const QRectF at = item.rect.translated(left, top);
+        if (item.kind == ItemKind::Line) {
+            out.push_back({.kind = PlacedItem::Kind::Line,
+                           .name = item.name,
+                           .rect = QRectF(at.topLeft(), QSizeF(at.width(), 0))});
+            continue;
+        }
+        if (item.kind == ItemKind::Image) {
+            out.push_back(
+                {.kind = PlacedItem::Kind::Image, .name = item.name, .rect = at, .image = item.image});
+            continue;
+        }
+        PlacedItem text{.kind = PlacedItem::Kind::Text,
+                        .name = item.name,
+                        .text = textOf(item),
+                        .font = fontOf(band, item),
+                        .alignment = item.alignment,
+                        .wordWrap = item.wordWrap};
+        const double itemWidth =
+            item.autoSize ? textWidth(text.font, text.text) + kAutoSizeSlack : at.width();
+        double x = at.left();
+        if (item.alignToBandRight)
+            x = left + width - itemWidth;
+        else if (item.autoSize && (item.alignment & Qt::AlignRight))
+            x = at.right() - itemWidth;
+        const double lineHeight = textHeight(text.font, QStringLiteral("Mg"), 1e3);
+        double itemHeight = std::max(at.height(), lineHeight);
+        if (item.wordWrap)
+            itemHeight = std::max(itemHeight, textHeight(text.font, text.text, itemWidth));
+        text.rect = QRectF(x, at.top(), itemWidth, itemHeight);
+        if (item.background.isValid())
+            out.push_back({.kind = PlacedItem::Kind::Fill,
+                           .name = item.name,
+                           .rect = text.rect,
+                           .color = item.background});
+        out.push_back(std::move(text));
+    }
+    y_ += height;
+}
+
+} // namespace report

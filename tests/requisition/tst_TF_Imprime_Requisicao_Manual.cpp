@@ -1,0 +1,162 @@
+#include "requisition/RequisitionRecords.h"
+#include "requisition/TF_Imprime_Requisicao_Manual.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/report/ReportPainter.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/ModalRunner.h"
+#include "support/HostFixture.h"
+#include "support/PdfText.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+using requisition::TF_Imprime_Requisicao_Manual;
+namespace fx = hostdb::fixture;
+
+namespace {
+// Requisition 2024/15 with three items (or none), opened as the list window and the requisition
+// window open it.
+struct Requisition {
+    HostFixture host;
+    db::Dataset header;
+    db::Dataset items;
+    db::UpdateSql headerUpdates;
+    db::UpdateSql itemUpdates;
+
+    explicit Requisition(bool withItems) {
+        QSqlQuery q(host.db);
+        if (!q.exec("INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, DOCUMENTO, "
+                    "OBSERVACOES, ATENDIDA, TIPO_REQUISICAO, USO_INTERNO, CODIGO_FUNCIONARIO, "
+                    "CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) VALUES (2024, 15, '2024-06-10 "
+                    "00:00:00', "
+                    "'NF 4471', 'Parada da prensa 3', 0, 'M', 'MANUAL', 1, 1, 1, 0)"))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        if (withItems &&
+            !q.exec(
+                "INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_MATERIAL, "
+                "CODIGO_ALMOXARIFADO, QUANTIDADE_DIGITADA_RET, CODIGO_UNIDADE_DIGITADA_RET, "
+                "QUANTIDADE_RETIRADA, "
+                "QUANTIDADE_REQUISITADA, QUANTIDADE_APROVADA, CODIGO_OBJETO_CUSTO, VALOR_UNITARIO) VALUES "
+                "(2024, 15, 1001, 1, 2, 'CX', 200, 200, 200, 100, 0.35), "
+                "(2024, 15, 1004, 1, 1500, 'L', 1500, 1500, 1500, 101, 12.5), "
+                "(2024, 15, 1002, 2, 3, 'PC', 3, 3, 3, 103, 80.1)"))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        requisition::configureRequisicao(header, headerUpdates);
+        header.paramByName("CODIGO_EMPRESA").setAsFloat(fx::matriz);
+        header.open();
+        header.locate("NUMERO_REQUISICAO", 15);
+        requisition::configureItemRequisicao(items, itemUpdates);
+        items.paramByName("ANO").setAsFloat(2024);
+        items.paramByName("NUMERO").setAsFloat(15);
+        items.open();
+    }
+};
+
+QStringList textsOf(const report::Page& page, const QString& name) {
+    QStringList texts;
+    for (const report::PlacedItem* item : page.findAll(name))
+        texts << item->text;
+    return texts;
+}
+} // namespace
+
+class TestImprimeRequisicao : public QObject {
+    Q_OBJECT
+private slots:
+    // Title, header fields, each item's typed and converted quantities with their units and formats,
+    // the exit value and the count of items, in the item dataset's order.
+    void threeItems() {
+        Requisition r(true);
+        // A header edit not yet stored shows on the printout.
+        r.header.edit();
+        r.header.fieldByName("OBSERVACOES").setAsString("Parada da prensa 3 (urgente)");
+        TF_Imprime_Requisicao_Manual printout(r.header, r.items);
+        printout.TituloRequisicao();
+        QCOMPARE(printout.QRLabel1->text, QString("Requisição : 2024 / 15"));
+        QVERIFY(printout.temItens());
+
+        const report::Document document = printout.layout();
+        QCOMPARE(document.pages.size(), size_t(1));
+        const report::Page& page = document.pages[0];
+        QCOMPARE(page.find("QRDBText_DATA")->text, QString("10/06/2024"));
+        QCOMPARE(page.find("QRDBText_FUNCIONARIO")->text, r.header.fieldByName("FUNCIONARIO").asString());
+        QVERIFY(!page.find("QRDBText_FUNCIONARIO")->text.isEmpty());
+        QCOMPARE(page.find("QRDBText_DOCUMENTO")->text, QString("NF 4471"));
+        QCOMPARE(page.find("QRDBText_OBSERVACOES")->text, QString("Parada da prensa 3 (urgente)"));
+
+        QCOMPARE(textsOf(page, "CODIGO_MATERIAL"), QStringList({"1001", "1002", "1004"}));
+        QCOMPARE(textsOf(page, "QUANTIDADE_DIGITADA_RET"), QStringList({"2,000", "3,000", "1.500,000"}));
+        QCOMPARE(textsOf(page, "CODIGO_UNIDADE_DIGITADA_RET"), QStringList({"CX", "PC", "L"}));
+        QCOMPARE(textsOf(page, "QUANTIDADE_RETIRADA"), QStringList({"200,000", "3,000", "1.500,000"}));
+        QCOMPARE(textsOf(page, "CODIGO_UNIDADE_MEDIDA"), QStringList({"UN", "PC", "L"}));
+        QCOMPARE(textsOf(page, "VALOR_SAIDA"), QStringList({"70,00", "240,30", "18.750,00"}));
+        QCOMPARE(page.find("QRExprTotal")->text, QString("3"));
+        // Fixed columns at their millimetres: 10 mm margin plus the band's left.
+        QCOMPARE(page.findAll("QUANTIDADE_RETIRADA")[0]->rect.left(), 10 + 135.2);
+        QCOMPARE(page.findAll("QUANTIDADE_RETIRADA")[0]->rect.width(), 26.2);
+        QCOMPARE(page.find("QRDBText_OBSERVACOES")->rect.left(), 10 + 54.8);
+
+        // The PDF reads in the same order.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("requisicao.pdf");
+        report::ReportPainter::exportPdf(document, file);
+        QCOMPARE(pdf::pageSize(file), QSize(595, 842));
+        // Compared without blanks: how many blanks the extraction puts between items depends on gaps.
+        const QString text = pdf::text(file).remove(QRegularExpression("\\s"));
+        const QStringList inOrder{
+            "Requisição : 2024 / 15",
+            "Data : 10/06/2024",
+            "Documento : NF 4471",
+            "Observações : Parada da prensa 3 (urgente)",
+            "Código Material Obj. Custo Almox. Quantidade Un. Quantidade Principal Un. Valor",
+            "1001",
+            "2,000 CX 200,000 UN 70,00",
+            "1002",
+            "3,000 PC 3,000 PC 240,30",
+            "1004",
+            "1.500,000 L 1.500,000 L 18.750,00",
+            "Total de Itens : 3",
+            "Emissão:",
+            "Página: 1"};
+        qsizetype at = 0;
+        for (const QString& expected : inOrder) {
+            const QString bare = QString(expected).remove(' ');
+            const qsizetype found = text.indexOf(bare, at);
+            QVERIFY2(found >= 0, qPrintable(expected + "\n" + text));
+            at = found + bare.size();
+        }
+    }
+
+    // The print button previews the printout while it lives, owned by the window, and frees it
+    // afterwards; without items no preview opens.
+    void printButton_data() {
+        QTest::addColumn<bool>("withItems");
+        QTest::newRow("three items") << true;
+        QTest::newRow("no items") << false;
+    }
+    void printButton() {
+        QFETCH(bool, withItems);
+        Requisition r(withItems);
+        QWidget window;
+        QStringList titles;
+        int printoutsAlive = 0;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* shown) {
+            auto* preview = qobject_cast<report::ReportPreview*>(shown);
+            QVERIFY(preview);
+            titles << preview->document().pages.at(0).find("QRLabel1")->text;
+            printoutsAlive = int(window.findChildren<TF_Imprime_Requisicao_Manual*>().size());
+            shown->close();
+        });
+        TF_Imprime_Requisicao_Manual::B_PrintClick(r.header, r.items, &window);
+        QCOMPARE(titles, withItems ? QStringList{"Requisição : 2024 / 15"} : QStringList{});
+        QCOMPARE(printoutsAlive, withItems ? 1 : 0);
+        QVERIFY(window.findChildren<TF_Imprime_Requisicao_Manual*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestImprimeRequisicao)
+#include "tst_TF_Imprime_Requisicao_Manual.moc"
