@@ -1,5 +1,6 @@
-// torva-bench: prints, in one run, the dialect's translation speed on the statement corpus and the
-// requisition list's header read through a dataset, raw Qt SQL and the SQLite C API, with ratios.
+// torva-bench: prints, in one run, the dialect's translation speed on the statement corpus, the
+// requisition list's header read through a dataset, raw Qt SQL and the SQLite C API, and the save of
+// one requisition item through its checks against the same statements on sqlite3, with ratios.
 
 #include "BenchOptions.h"
 #include "CorpusTranslation.h"
@@ -7,6 +8,7 @@
 #include "Fixture.h"
 #include "HeaderRead.h"
 #include "HostDatabase.h"
+#include "ItemSave.h"
 #include "ListWindowOpen.h"
 #include "Session.h"
 #include "SqlScript.h"
@@ -270,10 +272,19 @@ int run(const BenchOptions& o) {
     printReader(QStringLiteral("dataset grid (fetchAll, valueAt)"), scan.grid, &scan.sqlite, &scan.qt);
     printReader(QStringLiteral("QSqlQuery (value, next)"), scan.qt);
     printReader(QStringLiteral("sqlite3 C API (column_*, step)"), scan.sqlite);
+    const ItemSave::Figures save = ItemSave::measure(c.db(), o.quick ? 5 : 30, 30);
     print(QStringLiteral(
-        "Targets: first100 <= 1.20 (and alike on both sizes), scan <= 2.00, translate-cached < 2"));
+              "Item save: post through the save checks, insert and commit (%1 statements; median of %2)")
+              .arg(save.statements)
+              .arg(save.rounds));
+    printReader(QStringLiteral("item save (Grava)"), save.path, &save.sqlite);
+    printReader(QStringLiteral("same statements on sqlite3"), save.sqlite);
+    print(QStringLiteral(
+        "Targets: first100 <= 1.20 (and alike on both sizes), scan <= 2.00, translate-cached < 2,"
+        " item-save <= 1.50"));
     print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset.cpu, first.sqlite.cpu)));
     print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset.cpu, scan.sqlite.cpu)));
+    print(QStringLiteral("RATIO item-save %1").arg(ratio(save.path.cpu, save.sqlite.cpu)));
     print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));
     if (smallRows < o.rows)
         runListWindow(o, smallPath, smallRows);

@@ -8,7 +8,7 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen TORVA_SHOT_DIR="$out"
 for t in test_tf_erro tst_framework_TF_EntryGrid2 tst_framework_TF_DetailGrid2 tst_search_TF_PesquisaGlobal2 \
          test_requisition_detail_window tst_requisition_TF_Item_Requisicao_Novo \
-         tst_requisition_TF_Consulta_Estoque tst_framework_TF_FiltroGlobal; do
+         tst_requisition_TF_Consulta_Estoque tst_framework_TF_FiltroGlobal test_item_lookups; do
   if [ -x "$build/bin/$t" ]; then "$build/bin/$t" screenshot >/dev/null 2>&1 || echo "no picture from $t"; fi
 done
 db="$build/screenshots-demo.sqlite"

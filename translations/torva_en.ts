@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>ChargingRules</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment deactivated!!</translation>
+    </message>
+    <message>
+        <source> não cadastrado ou não permitido para o usuário!</source>
+        <translation> not registered or not permitted for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não localizado ou não Ativo no Cadastro de Funcionário &quot;Objetos de Custo&quot;</source>
+        <translation>Cost Object not found or not active in the Employee Register &quot;Cost Objects&quot;</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não localizado ou não Ativo Grupo Objeto Empenho Material</source>
+        <translation>Cost Object not found or not active in Material Group Object Commitment</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Bem não foi localizado !</source>
+        <translation>ATTENTION: The Asset was not found!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!</source>
+        <translation>ATTENTION: The Asset is inactive in the system. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>ItemLookups</name>
+    <message>
+        <source>Informe o código do material!</source>
+        <translation>Enter the material code!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>ItemSaveChecks</name>
+    <message>
+        <source>Quantidade de estoque insuficiente! (Saldo Estoque: %1; Reservado: %2; Disponível: %3)</source>
+        <translation>Insufficient stock quantity! (Stock Balance: %1; Reserved: %2; Available: %3)</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade não informada!</source>
+        <translation>Attention! Quantity not entered!</translation>
+    </message>
+    <message>
+        <source>É obrigatório a escolha de um bem.!</source>
+        <translation>Choosing an asset is mandatory.!</translation>
+    </message>
+    <message>
+        <source>É obrigatório a escolha um Material.!</source>
+        <translation>Choosing a Material is mandatory.!</translation>
+    </message>
+    <message>
+        <source>Unidade medida inválida para o material informado !</source>
+        <translation>Invalid unit of measure for the material entered!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. O usuário atual não possui permissão de requisitar este produto !</source>
+        <translation>Operation not permitted. The current user is not allowed to requisition this product!</translation>
+    </message>
+    <message>
+        <source>Empenho inválido !</source>
+        <translation>Invalid commitment!</translation>
+    </message>
+    <message>
+        <source>Empenho inválido para o material e objeto de custo informado !</source>
+        <translation>Invalid commitment for the material and cost object entered!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not permitted for this Ledger Account! Check the Allocation Table! </translation>
+    </message>
+    <message>
+        <source>Atenção! Para este tipo de movimentação escolhida, é obrigatório informar o Objeto de Custo!</source>
+        <translation>Attention! For the chosen movement type the Cost Object is mandatory!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid Ledger Account, not belonging to the company or not visible in the Financial Module! It must be set up in the Chart of Accounts register! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>This operation cannot be performed with a blocked material!</translation>
+    </message>
+    <message>
+        <source>Código do Material inválido! </source>
+        <translation>Invalid Material Code! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O almoxarifado informado não está cadastrado para este material, verifique o cadastro de Materiais. !</source>
+        <translation>ATTENTION: The warehouse entered is not registered for this material, check the Materials register. !</translation>
+    </message>
+</context>
+<context>
     <name>MaterialRules</name>
     <message>
         <source>Não é possível realizar esta operação com um Material Bloqueado</source>

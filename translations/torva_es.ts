@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>ChargingRules</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso desactivado!!</translation>
+    </message>
+    <message>
+        <source> não cadastrado ou não permitido para o usuário!</source>
+        <translation> no registrado o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não localizado ou não Ativo no Cadastro de Funcionário &quot;Objetos de Custo&quot;</source>
+        <translation>Objeto de Costo no encontrado o no activo en el Registro de Empleados &quot;Objetos de Costo&quot;</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não localizado ou não Ativo Grupo Objeto Empenho Material</source>
+        <translation>Objeto de Costo no encontrado o no activo en Grupo Objeto Compromiso Material</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Bem não foi localizado !</source>
+        <translation>ATENCIÓN: ¡El Bien no fue encontrado!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!</source>
+        <translation>ATENCIÓN: El Bien está inactivo en el sistema. ¡Verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>ItemLookups</name>
+    <message>
+        <source>Informe o código do material!</source>
+        <translation>¡Informe el código del material!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>ItemSaveChecks</name>
+    <message>
+        <source>Quantidade de estoque insuficiente! (Saldo Estoque: %1; Reservado: %2; Disponível: %3)</source>
+        <translation>¡Cantidad en existencia insuficiente! (Saldo Existencia: %1; Reservado: %2; Disponible: %3)</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade não informada!</source>
+        <translation>¡Atención! ¡Cantidad no informada!</translation>
+    </message>
+    <message>
+        <source>É obrigatório a escolha de um bem.!</source>
+        <translation>¡Es obligatorio elegir un bien.!</translation>
+    </message>
+    <message>
+        <source>É obrigatório a escolha um Material.!</source>
+        <translation>¡Es obligatorio elegir un Material.!</translation>
+    </message>
+    <message>
+        <source>Unidade medida inválida para o material informado !</source>
+        <translation>¡Unidad de medida inválida para el material informado!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. O usuário atual não possui permissão de requisitar este produto !</source>
+        <translation>Operación no permitida. ¡El usuario actual no tiene permiso para requisitar este producto!</translation>
+    </message>
+    <message>
+        <source>Empenho inválido !</source>
+        <translation>¡Compromiso inválido!</translation>
+    </message>
+    <message>
+        <source>Empenho inválido para o material e objeto de custo informado !</source>
+        <translation>¡Compromiso inválido para el material y objeto de costo informados!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Atenção! Para este tipo de movimentação escolhida, é obrigatório informar o Objeto de Custo!</source>
+        <translation>¡Atención! ¡Para este tipo de movimiento elegido es obligatorio informar el Objeto de Costo!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
+    </message>
+    <message>
+        <source>Código do Material inválido! </source>
+        <translation>¡Código de Material inválido! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O almoxarifado informado não está cadastrado para este material, verifique o cadastro de Materiais. !</source>
+        <translation>ATENCIÓN: El almacén informado no está registrado para este material, verifique el registro de Materiales. !</translation>
+    </message>
+</context>
+<context>
     <name>MaterialRules</name>
     <message>
         <source>Não é possível realizar esta operação com um Material Bloqueado</source>

@@ -1,32 +1,57 @@
 #pragma once
-// The checks a requisition item passes before it is written: the before-post handler
-// `Q_Item_RequisicaoBeforePost` of the requisition window's item dataset. It reads the header and
-// company list of the list window and the item window's state and checks. For now every item is let
-// through; the save rules fill Q_Item_RequisicaoBeforePost.
+// The checks a requisition item passes before it is written (the before-post handler of the item
+// dataset): completes the item (converted quantity, cost, keys, copies of the quantity) and refuses
+// it at the first rule that fails: quantity, unit, asset, material, the user's right, commitment
+// or account with its cost object, warehouse, stock balance, blocking, material type and the
+// material's registration in the warehouse.
 
 #include "requisition/RequisitionSources.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace db {
 class Dataset;
-}
+class Field;
+} // namespace db
 
 namespace requisition {
 
-class TF_Item_Requisicao_Novo;
+class ChargingHost;
+class ChargingRules;
+
+/// The balance check's statement: available balance, physical balance and the negative-stock flag
+/// of :material in :almoxarifado today, leaving out the reservations of the requisition itself.
+QStringList saldoEstoqueSql();
+/// Holds the stock record of :CODIGO_MATERIAL in :CODIGO_ALMOXARIFADO until the transaction ends,
+/// so that two saves of the same material and warehouse check the balance one after the other.
+QStringList bloqueiaEstoqueSql();
 
 class ItemSaveChecks {
+    Q_DECLARE_TR_FUNCTIONS(ItemSaveChecks)
 public:
-    ItemSaveChecks(const RequisitionSources& sources, TF_Item_Requisicao_Novo& itemWindow)
-        : sources_(sources), itemWindow_(itemWindow) {}
+    ItemSaveChecks(const RequisitionSources& sources, ChargingHost& host, ChargingRules& charging);
 
-    /// Makes Q_Item_RequisicaoBeforePost the before-post handler of the item dataset.
-    void attach(db::Dataset& Q_Item_Requisicao);
-    /// Returns to let the post go on; a refusing rule shows its message and aborts silently.
+    /// Runs before the item dataset posts: returns to let the post proceed, or shows the rule's
+    /// message and aborts silently, leaving the row in its state with what was computed so far.
     void Q_Item_RequisicaoBeforePost(db::Dataset& item);
 
+    /// The stock message: physical, reserved (physical less available) and available balance.
+    static QString mensagemEstoqueInsuficiente(double estoqueMaterial, double estoqueDisponivel);
+
 private:
+    void checkUnit(db::Dataset& item);
+    void convertQuantity(db::Dataset& item);
+    void checkPermission(db::Dataset& item);
+    void checkCommitment(db::Dataset& item);
+    void checkAccount(db::Dataset& item);
+    void checkStock(db::Dataset& item);
+    void checkRegistration(db::Dataset& item);
+    db::Field& header(const char* column) const;
+
     RequisitionSources sources_;
-    TF_Item_Requisicao_Novo& itemWindow_;
+    ChargingHost& host_;
+    ChargingRules& charging_;
 };
 
 } // namespace requisition

@@ -2,13 +2,10 @@
 
 #include "platform/db/Dataset.h"
 #include "requisition/ChangePermission.h"
-#include "requisition/ItemSaveChecks.h"
 #include "requisition/TF_Consulta_Estoque.h"
 #include "requisition/TF_Imprime_Requisicao_Manual.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
 #include "requisition/TF_Requisicao_Material_Novo_Detalhe.h"
-
-#include <memory>
 
 namespace requisition {
 
@@ -19,9 +16,9 @@ TF_Requisicao_Material_Novo_Detalhe* createRequisitionWindow(const RequisitionSo
     detail->setItemWindow(item);
     db::Dataset* items = detail->Q_Item_Requisicao;
 
-    // The save checks live as long as the item dataset's before-post handler that holds them.
-    auto checks = std::make_shared<ItemSaveChecks>(detail->sources(), *item);
-    items->beforePost = [checks](db::Dataset& row) { checks->Q_Item_RequisicaoBeforePost(row); };
+    // The item save checks read the item window (its charging mode, asset row, account check and
+    // warehouse check), which holds them.
+    items->beforePost = [item](db::Dataset& row) { item->Q_Item_RequisicaoBeforePost(row); };
 
     detail->itemInserted = [item] { item->unlockMaterialAndWarehouse(); };
     detail->openItemWindow = [item, items](bool isNew) {

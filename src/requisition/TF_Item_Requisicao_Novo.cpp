@@ -64,7 +64,8 @@ void lockEntry(QWidget* edit, QWidget* button, bool locked) {
 
 TF_Item_Requisicao_Novo::TF_Item_Requisicao_Novo(const RequisitionSources& sources, QWidget* parent)
     : TF_DetailGrid2(parent), checks_(sources, *this), warehouseRules_(checks_),
-      materialRules_(checks_, warehouseRules_), quantityRules_(checks_) {
+      materialRules_(checks_, warehouseRules_), quantityRules_(checks_), chargingRules_(sources, *this),
+      lookups_(sources, *this, chargingRules_), saveChecks_(sources, *this, chargingRules_) {
     setObjectName(QStringLiteral("F_Item_Requisicao_Novo"));
     Q_INFORMAR_EQUIPAMENTO.setObjectName(QStringLiteral("Q_INFORMAR_EQUIPAMENTO"));
     Q_INFORMAR_EQUIPAMENTO.setSql({
@@ -359,9 +360,11 @@ void TF_Item_Requisicao_Novo::allowRightClickMenus(bool allowed) {
 }
 
 void TF_Item_Requisicao_Novo::B_NovoClick() {
-    checks_.codigoMaterial = 0;
     const double codigoAlmoxarifadoAnt = item().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat();
+    // Forgotten once the item is stored: the save runs the check of the focused edit, and the material
+    // check must still know this item's material so as to keep the commitment and unit chosen since.
     TF_DetailGrid2::B_NovoClick();
+    checks_.codigoMaterial = 0;
     checks_.setouAlmoxarifado = true;
     checks_.codigoAlmoxarifado = codigoAlmoxarifadoAnt;
     item().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(codigoAlmoxarifadoAnt);
@@ -404,18 +407,51 @@ QString TF_Item_Requisicao_Novo::ValidaAlmoxarifado(double codigo_almoxarifado, 
     return warehouseRules_.ValidaAlmoxarifado(item(), codigo_almoxarifado, codigo_empresa, codigo_material);
 }
 
-// The asset, commitment and cost-object checks and the lookups come with their own rules; until
-// then leaving those edits and pressing the lookup buttons changes nothing.
-void TF_Item_Requisicao_Novo::verifica_conta_contabil(double /*codigo_empenho*/) {}
-void TF_Item_Requisicao_Novo::edtBemExit() {}
-void TF_Item_Requisicao_Novo::DBEdit6Exit() {}
-void TF_Item_Requisicao_Novo::DBEdit3Exit() {}
-void TF_Item_Requisicao_Novo::b_materialClick() {}
-void TF_Item_Requisicao_Novo::b_almoxarifadoClick() {}
-void TF_Item_Requisicao_Novo::b_equipamentoClick() {}
-void TF_Item_Requisicao_Novo::b_empenhoClick() {}
-void TF_Item_Requisicao_Novo::b_objeto_custoClick() {}
-void TF_Item_Requisicao_Novo::b_unidadeClick() {}
+void TF_Item_Requisicao_Novo::verifica_conta_contabil(double codigo_empenho) {
+    chargingRules_.verifica_conta_contabil(item(), codigo_empenho);
+}
+
+void TF_Item_Requisicao_Novo::edtBemExit() {
+    chargingRules_.edtBemExit(item());
+}
+
+void TF_Item_Requisicao_Novo::DBEdit6Exit() {
+    chargingRules_.DBEdit6Exit(item());
+}
+
+void TF_Item_Requisicao_Novo::DBEdit3Exit() {
+    chargingRules_.DBEdit3Exit(item());
+}
+
+void TF_Item_Requisicao_Novo::Q_Item_RequisicaoBeforePost(db::Dataset& row) {
+    saveChecks_.Q_Item_RequisicaoBeforePost(row);
+}
+
+// ---- lookups ----
+
+void TF_Item_Requisicao_Novo::b_materialClick() {
+    lookups_.b_materialClick(item());
+}
+
+void TF_Item_Requisicao_Novo::b_almoxarifadoClick() {
+    lookups_.b_almoxarifadoClick(item());
+}
+
+void TF_Item_Requisicao_Novo::b_equipamentoClick() {
+    lookups_.b_equipamentoClick(item());
+}
+
+void TF_Item_Requisicao_Novo::b_empenhoClick() {
+    lookups_.b_empenhoClick(item());
+}
+
+void TF_Item_Requisicao_Novo::b_objeto_custoClick() {
+    lookups_.b_objeto_custoClick(item());
+}
+
+void TF_Item_Requisicao_Novo::b_unidadeClick() {
+    lookups_.b_unidadeClick(item());
+}
 
 // ---- stock position and address ----
 
@@ -454,6 +490,49 @@ void TF_Item_Requisicao_Novo::focusQuantity() {
 
 void TF_Item_Requisicao_Novo::lockCommitment(bool locked) {
     lockEntry(DBEdit6, b_empenho, locked);
+}
+
+bool TF_Item_Requisicao_Novo::assetPanelVisible() const {
+    return !pnlEquipamento->isHidden();
+}
+
+QString TF_Item_Requisicao_Novo::commitmentText() const {
+    return DBEdit6->text();
+}
+
+void TF_Item_Requisicao_Novo::showChosenValue(const QString& column) {
+    for (ui::DBEdit* edit : {DBEdit1, DBEdit4, edtBem, DBEdit6, DBEdit3, DBEdit11}) {
+        if (edit->dataField().compare(column, Qt::CaseInsensitive) == 0)
+            edit->reset();
+    }
+}
+
+// The account's lock on the cost object: read-only rather than disabled, so that the show's lock
+// rules, which set only the enabled state, leave it in place.
+void TF_Item_Requisicao_Novo::lockCostObject(bool locked) {
+    DBEdit3->setReadOnly(locked);
+    ui::paintLocked(DBEdit3, locked);
+    b_objeto_custo->setEnabled(!locked);
+}
+
+void TF_Item_Requisicao_Novo::focusAsset() {
+    if (canTakeFocus(edtBem))
+        edtBem->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Item_Requisicao_Novo::focusCommitment() {
+    if (canTakeFocus(DBEdit6))
+        DBEdit6->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Item_Requisicao_Novo::focusCostObject() {
+    if (canTakeFocus(DBEdit3))
+        DBEdit3->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Item_Requisicao_Novo::focusUnit() {
+    if (canTakeFocus(DBEdit11))
+        DBEdit11->setFocus(Qt::OtherFocusReason);
 }
 
 db::Dataset& TF_Item_Requisicao_Novo::item() const {

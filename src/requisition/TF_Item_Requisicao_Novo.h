@@ -3,12 +3,17 @@
 // window (the current row of its item dataset, opened here with NovoRegistro or AlteraRegistro):
 // material, warehouse, asset, commitment, cost object, typed quantity and unit, with what the
 // database derives from them and the stock position of the material in the warehouse. The checks
-// of the entry fields live in MaterialRules, WarehouseRules and QuantityRules; the window owns the
-// controls, their locks and the stock position column.
+// of the entry fields live in MaterialRules, WarehouseRules, QuantityRules and ChargingRules, the
+// lookups in ItemLookups and the rules of a save in ItemSaveChecks; the window owns the controls,
+// their locks and the stock position column.
 
 #include "framework/TF_DetailGrid2.h"
+#include "requisition/ChargingHost.h"
+#include "requisition/ChargingRules.h"
 #include "requisition/ItemCheckContext.h"
 #include "requisition/ItemCheckHost.h"
+#include "requisition/ItemLookups.h"
+#include "requisition/ItemSaveChecks.h"
 #include "requisition/MaterialRules.h"
 #include "requisition/QuantityRules.h"
 #include "requisition/WarehouseRules.h"
@@ -27,7 +32,7 @@ namespace requisition {
 
 class StockPositionBox;
 
-class TF_Item_Requisicao_Novo : public TF_DetailGrid2, public ItemCheckHost {
+class TF_Item_Requisicao_Novo : public TF_DetailGrid2, public ItemCheckHost, public ChargingHost {
     Q_OBJECT
 public:
     explicit TF_Item_Requisicao_Novo(const RequisitionSources& sources, QWidget* parent = nullptr);
@@ -45,14 +50,21 @@ public:
     /// The warehouse proposed for, or carried into, the new item; null when none.
     QVariant codigoAlmoxarifado() const { return checks_.codigoAlmoxarifado; }
     /// The configuration's "plano_contas_unificado" as read on the last show (1: unified chart of accounts).
-    int plano_contas_unificado() const { return plano_contas_unificado_; }
+    int plano_contas_unificado() const override { return plano_contas_unificado_; }
 
     /// The warehouse's name when it may serve the material for the company, else an empty text after
     /// a message.
-    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
+                               double codigo_material) override;
     /// Account check of the commitment under the unified chart of accounts; it may fill and lock the
-    /// cost object. Nothing is checked yet.
+    /// cost object.
     void verifica_conta_contabil(double codigo_empenho);
+    /// The account of the last account check.
+    db::Dataset& Q_ContaContabil() { return chargingRules_.Q_ContaContabil; }
+
+    /// The rules an item passes before it is written: the before-post handler of the requisition
+    /// window's item dataset (RequisitionWindowSet connects them).
+    void Q_Item_RequisicaoBeforePost(db::Dataset& item);
 
     void AtualizaPosicaoEstoque(bool exibir) override;
     void AtualizaEnderecoAlmoxarifado();
@@ -62,8 +74,8 @@ public:
     bool FormClose() override;
 
     // Exit checks of the entry edits.
-    void DBEdit1Exit();
-    void DBEdit4Exit();
+    void DBEdit1Exit() override;
+    void DBEdit4Exit() override;
     void DBEdit2Exit();
     void DBEdit11Exit();
     void edtBemExit();
@@ -101,6 +113,14 @@ private:
     void focusWarehouse() override;
     void focusQuantity() override;
     void lockCommitment(bool locked) override;
+    bool assetPanelVisible() const override;
+    QString commitmentText() const override;
+    void showChosenValue(const QString& column) override;
+    void lockCostObject(bool locked) override;
+    void focusAsset() override;
+    void focusCommitment() override;
+    void focusCostObject() override;
+    void focusUnit() override;
 
     void buildLayout();
     void connectHandlers();
@@ -116,6 +136,9 @@ private:
     WarehouseRules warehouseRules_;
     MaterialRules materialRules_;
     QuantityRules quantityRules_;
+    ChargingRules chargingRules_;
+    ItemLookups lookups_;
+    ItemSaveChecks saveChecks_;
     int plano_contas_unificado_ = 0;
 
     ui::DataSource* DS_Item;

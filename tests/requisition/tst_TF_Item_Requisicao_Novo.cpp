@@ -12,9 +12,10 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScriptedPresenter.h"
 #include "platform/ui/SpeedButton.h"
-#include "requisition/ItemSaveChecks.h"
 #include "requisition/StockPositionBox.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,7 +55,6 @@ class TestItemWindow : public QObject {
 
     std::unique_ptr<ItemSourcesFixture> f;
     std::unique_ptr<TF_Item_Requisicao_Novo> window;
-    std::unique_ptr<ItemSaveChecks> saveChecks;
     std::unique_ptr<ui::ScriptedPresenter> presenter;
     QStringList errors;
 
@@ -106,8 +106,10 @@ class TestItemWindow : public QObject {
     void start(int numero = 1) {
         f->openRequisition(fx::matriz, numero);
         window = std::make_unique<TF_Item_Requisicao_Novo>(f->sources);
-        saveChecks = std::make_unique<ItemSaveChecks>(f->sources, *window);
-        saveChecks->attach(f->Q_Item_Requisicao);
+        // As the requisition window's item dataset has it (RequisitionWindowSet).
+        f->Q_Item_Requisicao.beforePost = [this](db::Dataset& row) {
+            window->Q_Item_RequisicaoBeforePost(row);
+        };
     }
 
 private slots:
@@ -120,7 +122,6 @@ private slots:
     }
     void cleanup() {
         ui::setErrorHandler({});
-        saveChecks.reset();
         window.reset();
         presenter.reset();
         f.reset();
@@ -304,7 +305,7 @@ private slots:
     }
 
     // A new item typed from start to end: material, proposed warehouse and unit, stock position,
-    // warehouse check, quantity, and Grava storing it.
+    // warehouse check, commitment and cost object, quantity, and Grava storing it.
     void newItemTypedAndStored() {
         start();
         db::StatementTrace::Recorder trace;
@@ -323,14 +324,17 @@ private slots:
             QCOMPARE(w->focusWidget(), edit("DBEdit4"));
             key(w, Qt::Key_Tab); // the warehouse check keeps the name
             QCOMPARE(text("DBText3"), QString("ALMOXARIFADO CENTRAL"));
-            typeAndLeave(edit("DBEdit2"), "12");
-            QCOMPARE(text("DBText4"), QString("12,00000"));
+            typeAndLeave(edit("DBEdit6"), "3001");
+            typeAndLeave(edit("DBEdit3"), "100");
+            QCOMPARE(text("DBText2"), QString("MANUTENÇÃO MECÂNICA"));
+            typeAndLeave(edit("DBEdit2"), "6"); // 600 of the 650 available
+            QCOMPARE(text("DBText4"), QString("6,00000"));
             QCOMPARE(text("DBText7"), QString("UN"));
             typeAndLeave(edit("DBEdit11"), "cx");
             QCOMPARE(f->item("CODIGO_UNIDADE_DIGITADA_RET"), QString("CX"));
-            QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 1200.0);
-            QCOMPARE(f->Q_Item_Requisicao.fieldByName("VALOR_SAIDA").asFloat(), 1200 * 0.38);
-            QCOMPARE(text("DBText5"), QString("456,00"));
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 600.0);
+            QCOMPARE(f->Q_Item_Requisicao.fieldByName("VALOR_SAIDA").asFloat(), 600 * 0.38);
+            QCOMPARE(text("DBText5"), QString("228,00"));
             if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
                 QVERIFY(window->grab().save(dir + "/item-window.png"));
             // Tab from the unit comes round to the material edit: the save runs its check again,
@@ -343,8 +347,8 @@ private slots:
         QCOMPARE(errors, QStringList{});
         QCOMPARE(stored("CODIGO_ALMOXARIFADO", 1, fx::parafuso), QString("1"));
         QCOMPARE(stored("CODIGO_UNIDADE_DIGITADA_RET", 1, fx::parafuso), QString("CX"));
-        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::parafuso), QString("12"));
-        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("1200"));
+        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::parafuso), QString("6"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("600"));
         const QStringList statements = trace.statements();
         QVERIFY(statements.contains(
             "SELECT /*PRG# 1707*/ "
@@ -436,6 +440,8 @@ private slots:
         QVERIFY(window->codigoAlmoxarifado().isNull());
     }
 
+    // Novo stores the item first: one without quantity and warehouse is refused by the save checks,
+    // stays as typed with the focus on the quantity, and nothing is carried over.
     void novoAfterAnItemWithoutWarehouse() {
         start();
         openNew([&](QWidget* w) {
@@ -443,14 +449,17 @@ private slots:
             typeAndLeave(edit("DBEdit4"), "");
             QVERIFY(stock()->placeholderShown());
             QCOMPARE(text("DBText9"), QString());
-            // The stand-in stores a missing warehouse as warehouse 1.
             control<ui::SpeedButton>("B_Novo")->click();
-            QCOMPARE(edit("DBEdit4")->text(), QString("0"));
-            QCOMPARE(text("DBText3"), QString());
+            QCOMPARE(presenter->texts(), QStringList{"Atenção! Quantidade não informada!"});
+            QCOMPARE(f->Q_Item_Requisicao.state(), db::Dataset::State::Insert);
+            QCOMPARE(edit("DBEdit1")->text(), QString("1001"));
+            QCOMPARE(edit("DBEdit4")->text(), QString());
+            QCOMPARE(w->focusWidget(), edit("DBEdit2"));
             presenter->answer(ui::Button::No);
             key(w, Qt::Key_Escape);
         });
         QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
     }
 
     // A stored item changed and then deleted: the stock column shows at once, the quantity check
@@ -474,6 +483,72 @@ private slots:
         window->ExcluiRegistro(f->Q_Item_Requisicao);
         QCOMPARE(presenter->texts(), QStringList{"Deseja excluir registro?"});
         QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::rolamento), QString());
+    }
+
+    // Under the unified chart of accounts: F3 in the account edit offers the accounts of the material,
+    // the chosen one brings its only cost object and locks it, and the item is stored with both.
+    void unifiedChartThroughTheLookups() {
+        f->exec("UPDATE TORVA__CONFIG_TORVA SET PLANO_CONTAS_UNIFICADO = 1");
+        search::TF_PesquisaGlobal2 search;
+        search::F_PesquisaGlobal2 = &search;
+        start();
+        openNew([&](QWidget* w) {
+            if (w == &search) {
+                QVERIFY(search.Query->locate(QStringLiteral("Código"), fx::empCombustivel));
+                search.B_OK->click();
+                return;
+            }
+            typeAndLeave(edit("DBEdit1"), "1004");
+            edit("DBEdit6")->setFocus();
+            QTest::keyClicks(edit("DBEdit6"), "99"); // typed, then looked up instead
+            key(w, Qt::Key_F3);
+            QCOMPARE(edit("DBEdit6")->text(), QString("3004"));
+            QCOMPARE(text("DBText8"), QString("COMBUSTÍVEIS E LUBRIFICANTES"));
+            QCOMPARE(edit("DBEdit3")->text(), QString("102"));
+            QCOMPARE(text("DBText2"), QString("FROTA"));
+            QVERIFY(edit("DBEdit3")->isReadOnly());
+            QCOMPARE(edit("DBEdit3")->palette().color(QPalette::Base), ui::lockedColor());
+            QVERIFY(!control("b_objeto_custo")->isEnabled());
+            // The search dialog had the focus; the clerk is back in the item window.
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            typeAndLeave(edit("DBEdit2"), "2");
+            QCOMPARE(text("Label8"), QString("Conta Contábil"));
+            if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
+                QVERIFY(window->grab().save(dir + "/item-window-unified.png"));
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!w->isVisible());
+        });
+        search::F_PesquisaGlobal2 = nullptr;
+        QCOMPARE(presenter->texts(), QStringList{});
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_EMPENHO", 1, fx::oleo), QString("3004"));
+        QCOMPARE(stored("CODIGO_OBJETO_CUSTO", 1, fx::oleo), QString("102"));
+    }
+
+    // A save refused by a rule: its message, the focus on the field it names, the window open and
+    // nothing stored.
+    void refusedSaveFocusesTheField() {
+        f->exec(
+            QString(
+                "UPDATE TORVA_MAT__REQUISICAO SET CODIGO_TIPO_MOVIMENTACAO = %1 WHERE NUMERO_REQUISICAO = 1")
+                .arg(fx::tmBem));
+        start();
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1001");
+            typeAndLeave(edit("DBEdit6"), "3001");
+            typeAndLeave(edit("DBEdit3"), "100");
+            typeAndLeave(edit("DBEdit2"), "1");
+            presenter->clear();
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(presenter->texts(), QStringList{"É obrigatório a escolha de um bem.!"});
+            QCOMPARE(w->focusWidget(), edit("edtBem"));
+            QVERIFY(w->isVisible());
+            presenter->answer(ui::Button::No);
+            key(w, Qt::Key_Escape);
+        });
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
     }
 
     void englishTexts() {

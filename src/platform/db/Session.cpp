@@ -174,7 +174,9 @@ void Session::startTransaction() {
     traceTransaction(TraceEntry::Kind::StartTransaction, "START TRANSACTION");
     countStatement();
     if (sqlite_) {
-        if (sqlite3_exec(sqlite_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        // Every transaction of the module writes; taking the write lock at the start makes a second
+        // session wait here (busy timeout) rather than fail, or read a balance the first is changing.
+        if (sqlite3_exec(sqlite_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite_)), sqlite3_errcode(sqlite_));
     } else if (!db_.transaction()) {
         throw DatabaseError(db_.lastError().databaseText());

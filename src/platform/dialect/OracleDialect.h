@@ -39,6 +39,8 @@
 //    translation writes (tables, routines, sequences) are quoted where they are not plain.
 //  - Bind names upper-cased, listed in order of first use (":1" included).
 //  - Division is exact: a / b -> a * 1.0 / b (SQLite would truncate integer division).
+//  - SELECT ... FOR UPDATE [NOWAIT]: the clause is dropped; SQLite locks no rows, and a session's
+//    transaction holds the database's write lock from its start instead (db::Session).
 //  - TO_DATE('01/06/2024', 'DD-MM-YYYY') reads the date whatever the separators, as Oracle does.
 //  - A number column compared with a text ("CODIGO" = '1004', also through a subquery column that
 //    is a plain column reference): SQLite's numeric affinity converts the text, as Oracle would.

@@ -255,6 +255,19 @@ void rewriteDivision(SqlNodes& list) {
     }
 }
 
+// SELECT ... FOR UPDATE [NOWAIT]: SQLite locks no rows; a session's transaction holds the database's
+// write lock from its start instead, so the clause is dropped.
+void dropRowLock(SqlNodes& nodes) {
+    int last = previousSignificant(nodes, int(nodes.size()));
+    if (last >= 0 && nodes[last].isWord("NOWAIT"))
+        last = previousSignificant(nodes, last);
+    if (last < 0 || !nodes[last].isWord("UPDATE"))
+        return;
+    const int forWord = previousSignificant(nodes, last);
+    if (forWord >= 0 && nodes[forWord].isWord("FOR"))
+        nodes.erase(nodes.begin() + forWord, nodes.end());
+}
+
 } // namespace
 
 Translation StatementTranslator::translate(const QString& oracleSql) {
@@ -305,6 +318,7 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
         const int semicolon = nextSignificant(nodes, last);
         if (semicolon >= 0)
             nodes.erase(nodes.begin() + semicolon);
+        dropRowLock(nodes);
         result.statements << translator.translateStatement(std::move(nodes));
     }
     result.parameters = translator.parameters_;

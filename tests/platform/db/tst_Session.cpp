@@ -263,7 +263,7 @@ void tst_Session::bindNamesWithNonAsciiLetters() {
 // connection does not keep this one from saving.
 void tst_Session::ownConnectionSharesTheFile() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("shared.db");
+    const QString path = existingDatabase(dir, "shared.db");
     db::Session writer("Writer_Base");
     writer.setParams({"SERVER NAME=" + path});
     db::ScratchQuery create("Writer_Base", {"create table T (A integer)"});

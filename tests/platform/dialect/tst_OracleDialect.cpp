@@ -219,6 +219,10 @@ private slots:
             << QStringList{"1|CONSUMO", "2|~", "3|~"};
         QTest::newRow("user") << "select user \"USER\" from dual" << QStringList{"TORVA"};
         QTest::newRow("update dual") << "UPDATE DUAL SET DUMMY = DUMMY" << QStringList{};
+        QTest::newRow("row lock clause")
+            << "select NUMERO from TORVA_MAT.REQ where NUMERO = 2 for update" << QStringList{"2"};
+        QTest::newRow("row lock clause without waiting")
+            << "SELECT NUMERO FROM TORVA_MAT.REQ WHERE NUMERO = 3 FOR UPDATE NOWAIT;" << QStringList{"3"};
     }
 
     void results() {

@@ -1,0 +1,174 @@
+// A whole requisition entered as a clerk enters it, headless: "Saída de Materiais" opens a new
+// requisition, the requester comes from its lookup and the movement type is typed, three items are
+// added (one typed, two through the lookups), everything is saved and listed, and the stock has
+// moved by the converted quantities.
+
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScriptedPresenter.h"
+#include "platform/ui/SpeedButton.h"
+#include "requisition/RequisitionWindowSet.h"
+#include "requisition/TF_Item_Requisicao_Novo.h"
+#include "requisition/TF_Requisicao_Material_Novo.h"
+#include "requisition/TF_Requisicao_Material_Novo_Detalhe.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
+#include "support/HostFixture.h"
+
+#include <QCheckBox>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <deque>
+
+using namespace requisition;
+namespace fx = hostdb::fixture;
+
+namespace {
+
+void typeAndLeave(QWidget* window, const char* name, const QString& text) {
+    auto* edit = window->findChild<ui::DBEdit*>(name);
+    QVERIFY2(edit, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void click(QWidget* window, const char* name) {
+    auto* button = window->findChild<ui::SpeedButton*>(name);
+    QVERIFY2(button, name);
+    button->click();
+}
+
+// The window is the active one again after a dialog closed, as on a desktop.
+void backTo(QWidget* window) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class TestWholeRequisition : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clerkEntersARequisition() {
+        HostFixture host;
+        ui::ScriptedPresenter messages;
+        QStringList errors;
+        const ui::ErrorHandler previousHandler =
+            ui::setErrorHandler([&](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
+        search::TF_PesquisaGlobal pesquisa;
+        search::TF_PesquisaGlobal2 pesquisa2;
+        search::F_PesquisaGlobal = &pesquisa;
+        search::F_PesquisaGlobal2 = &pesquisa2;
+        // The requisition window with the windows it opens, as the list window creates it.
+        TF_Requisicao_Material_Novo_Detalhe* detail = nullptr;
+        TF_Requisicao_Material_Novo::DetailWindowFactory previousFactory =
+            TF_Requisicao_Material_Novo::setDetailWindowFactory(
+                [&](const RequisitionSources& sources, QWidget* parent) -> TF_DetailGrid2* {
+                    detail = createRequisitionWindow(sources, parent);
+                    return detail;
+                });
+        auto list = std::make_unique<TF_Requisicao_Material_Novo>();
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+
+        std::deque<QVariant> choices; // what the next search dialogs choose, in order
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            if (auto* dialog = qobject_cast<search::LookupDialog*>(w)) {
+                QVERIFY(!choices.empty());
+                QVERIFY(dialog->Query->locate(QStringLiteral("Código"), choices.front()));
+                choices.pop_front();
+                dialog->B_OK->click();
+                return;
+            }
+            backTo(w);
+            if (w == detail) {
+                choices = {fx::joao};
+                click(w, "b_solicitante");
+                backTo(w);
+                typeAndLeave(w, "DBEdit6", QString::number(fx::tmConsumo));
+                typeAndLeave(w, "DBEdit5", "NF 1234");
+                click(w, "SpeedButton2"); // Adiciona
+                QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('|')));
+                backTo(w);
+                click(w, "B_Grava");
+                return;
+            }
+            QCOMPARE(w, detail->itemWindow());
+            // A screw, typed: 2 boxes of 100 from the proposed central warehouse.
+            typeAndLeave(w, "DBEdit1", "1001");
+            typeAndLeave(w, "DBEdit6", "3001");
+            typeAndLeave(w, "DBEdit3", "100");
+            typeAndLeave(w, "DBEdit2", "2");
+            typeAndLeave(w, "DBEdit11", "CX");
+            QCOMPARE(w->focusWidget()->objectName(), QString("DBEdit1")); // Novo checks the material again
+            click(w, "B_Novo");
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('|')));
+            // Bearings, chosen in the material search; the group brings its commitment, the new row the
+            // requester's cost object.
+            choices = {fx::rolamento};
+            click(w, "b_material");
+            backTo(w);
+            typeAndLeave(w, "DBEdit2", "3");
+            click(w, "B_Novo");
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('|')));
+            // Oil, chosen in the material, commitment and cost-object searches.
+            choices = {fx::oleo, fx::empCombustivel, 102};
+            click(w, "b_material");
+            backTo(w);
+            click(w, "b_empenho");
+            backTo(w);
+            click(w, "b_objeto_custo");
+            backTo(w);
+            typeAndLeave(w, "DBEdit2", "4");
+            click(w, "B_Grava");
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('|')));
+            QVERIFY(!w->isVisible());
+        });
+        QTest::keyClick(list->findChild<ui::DBGrid*>("DBGrid1"), Qt::Key_Insert);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('|')));
+        QCOMPARE(errors, QStringList{});
+        QVERIFY(choices.empty());
+
+        QSqlQuery q(host.db);
+        QVERIFY(q.exec("SELECT MAX(NUMERO_REQUISICAO) FROM TORVA_MAT__REQUISICAO") && q.next());
+        const int numero = q.value(0).toInt();
+        QCOMPARE(numero, 101);
+        QVERIFY(q.exec(
+            QString("SELECT CODIGO_MATERIAL || ':' || CODIGO_ALMOXARIFADO || ':' || QUANTIDADE_RETIRADA || "
+                    "':' || CODIGO_EMPENHO || ':' || IFNULL(CODIGO_OBJETO_CUSTO, '') FROM "
+                    "TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = %1 ORDER BY CODIGO_MATERIAL")
+                .arg(numero)));
+        QStringList items;
+        while (q.next())
+            items << q.value(0).toString();
+        QCOMPARE(items, QStringList({"1001:1:200:3001:100", "1002:1:3:3002:100", "1004:1:4:3004:102"}));
+        // The stock moved by the converted quantities.
+        QVERIFY(q.exec("SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, 1, NULL), "
+                       "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 1, NULL), "
+                       "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1004, 1, NULL)") &&
+                q.next());
+        QCOMPARE(q.value(0).toDouble(), 600.0);
+        QCOMPARE(q.value(1).toDouble(), 15.0);
+        QCOMPARE(q.value(2).toDouble(), -4.0);
+        // Listed among the fulfilled requisitions of the company.
+        list->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+        list->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+        click(list.get(), "b_executa");
+        QVERIFY(list->Q_Requisicao->locate("NUMERO_REQUISICAO", numero));
+
+        list.reset();
+        TF_Requisicao_Material_Novo::setDetailWindowFactory(std::move(previousFactory));
+        search::F_PesquisaGlobal = nullptr;
+        search::F_PesquisaGlobal2 = nullptr;
+        ui::setErrorHandler(previousHandler);
+    }
+};
+
+QTEST_MAIN(TestWholeRequisition)
+#include "tst_WholeRequisition.moc"
