@@ -161,7 +161,12 @@ public:
             [&] {
                 auto* material = itemWindow()->findChild<ui::DBEdit*>("DBEdit1");
                 typeAndLeave(material, "1001");
-                typeAndLeave(itemWindow()->findChild<ui::DBEdit*>("DBEdit2"), "12");
+                const auto edit = [&](const char* name) {
+                    return itemWindow()->findChild<ui::DBEdit*>(name);
+                };
+                typeAndLeave(edit("DBEdit6"), "3001"); // commitment
+                typeAndLeave(edit("DBEdit3"), "100");  // cost object
+                typeAndLeave(edit("DBEdit2"), "6");    // within the stock available
                 values_ =
                     valuesOf(items(), {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "QUANTIDADE_DIGITADA_RET"});
                 atSave();
