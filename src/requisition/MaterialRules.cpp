@@ -2,6 +2,7 @@
 
 #include "ItemCheckContext.h"
 #include "ItemCheckHost.h"
+#include "ItemGroupPermission.h"
 #include "WarehouseRules.h"
 #include "bridge/SharedRoutines.h"
 #include "platform/db/Abort.h"
@@ -86,14 +87,6 @@ db::Field& itemField(db::Dataset& item, const char* column) {
 
 } // namespace
 
-QStringList materialGroupSql() {
-    return {
-        QStringLiteral("SELECT /*PRG# 2051*/  CODIGO_GRUPO, CODIGO_FAMILIA"),
-        QStringLiteral("FROM TORVA_MAT.MATERIAL"),
-        QStringLiteral("WHERE CODIGO_MATERIAL = :material"),
-    };
-}
-
 MaterialRules::MaterialRules(ItemCheckContext& context, WarehouseRules& warehouse)
     : context_(context), warehouse_(warehouse) {
     Q_Verifica.setObjectName(QStringLiteral("Q_Verifica"));
@@ -101,7 +94,7 @@ MaterialRules::MaterialRules(ItemCheckContext& context, WarehouseRules& warehous
     Q_Verifica.setSql(verificaSql());
     Q_Pesquisa.setObjectName(QStringLiteral("Q_Pesquisa"));
     Q_Pesquisa.setDatabaseName(QString::fromLatin1(kAlias));
-    Q_Pesquisa.setSql(materialGroupSql());
+    Q_Pesquisa.setSql(grupoFamiliaMaterialSql());
 }
 
 void MaterialRules::DBEdit1Exit(db::Dataset& item) {

@@ -13,9 +13,6 @@ namespace requisition {
 struct ItemCheckContext;
 class WarehouseRules;
 
-/// Read statement of `Q_Pesquisa`: group and family of the material given by :material.
-QStringList materialGroupSql();
-
 class MaterialRules {
     Q_DECLARE_TR_FUNCTIONS(MaterialRules)
 public:
