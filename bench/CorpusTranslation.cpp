@@ -1,7 +1,7 @@
 #include "CorpusTranslation.h"
 
-#include "OracleDialect.h"
-#include "SqlScript.h"
+#include "platform/dialect/OracleDialect.h"
+#include "tools/sql/SqlScript.h"
 #include "Timing.h"
 
 #include <QDir>

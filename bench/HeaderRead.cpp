@@ -1,8 +1,8 @@
 #include "HeaderRead.h"
 
-#include "Dataset.h"
-#include "HostDatabase.h"
-#include "OracleDialect.h"
+#include "platform/db/Dataset.h"
+#include "hostdb/HostDatabase.h"
+#include "platform/dialect/OracleDialect.h"
 #include "Timing.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "ListWindowOpen.h"
 
-#include "HostDatabase.h"
+#include "hostdb/HostDatabase.h"
 #include "framework/TF_EntryGrid2.h"
 #include "module/EntryPoints.h"
 #include "platform/ui/DBGrid.h"

@@ -4,14 +4,14 @@
 
 #include "BenchOptions.h"
 #include "CorpusTranslation.h"
-#include "DemoData.h"
-#include "Fixture.h"
+#include "hostdb/DemoData.h"
+#include "hostdb/Fixture.h"
 #include "HeaderRead.h"
-#include "HostDatabase.h"
+#include "hostdb/HostDatabase.h"
 #include "ItemSave.h"
 #include "ListWindowOpen.h"
-#include "Session.h"
-#include "SqlScript.h"
+#include "platform/db/Session.h"
+#include "tools/sql/SqlScript.h"
 #include "Timing.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "Routines.h"
 #include "Schema.h"
 
-#include <OracleDialect.h>
-#include <SharedAccess.h>
+#include "platform/dialect/OracleDialect.h"
+#include "platform/dialect/SharedAccess.h"
 
 #include <QSqlDriver>
 #include <QSqlError>

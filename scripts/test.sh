@@ -3,6 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check-layers.sh"
 bash "$root/scripts/build.sh"
 build="${TORVA_BUILD_DIR:-$root/build}"
 echo "==> Running tests"

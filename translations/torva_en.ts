@@ -1010,7 +1010,7 @@ Valid style : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
-    <name>bridge::InconsistencyReport</name>
+    <name>errors::InconsistencyReport</name>
     <message>
         <source>Empresa</source>
         <translation>Company</translation>

@@ -1010,7 +1010,7 @@ Estilo válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
-    <name>bridge::InconsistencyReport</name>
+    <name>errors::InconsistencyReport</name>
     <message>
         <source>Empresa</source>
         <translation>Empresa</translation>

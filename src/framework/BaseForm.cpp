@@ -1,10 +1,10 @@
 #include "BaseForm.h"
 
-#include "FocusNavigation.h"
-#include "KeyPreview.h"
-#include "PopupMenu.h"
-#include "SpeedButton.h"
-#include "ToolBar.h"
+#include "platform/ui/FocusNavigation.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 BaseForm::BaseForm(ui::ToolbarStrip::Generation generation, QWidget* parent)
     : QDialog(parent), Panel_ToolBar(new ui::ToolbarStrip(generation, this)),
-      ToolBar1(Panel_ToolBar->toolBar()), m_body(new QWidget(this)) {
+      ToolBar1(Panel_ToolBar->toolBar()), body_(new QWidget(this)) {
     setWindowTitle(defaultCaption());
     // "MS Sans Serif" is not found outside Windows; the style hint falls back to the system sans.
     QFont font(QStringLiteral("MS Sans Serif"), 8);
@@ -26,7 +26,7 @@ BaseForm::BaseForm(ui::ToolbarStrip::Generation generation, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Panel_ToolBar);
-    layout->addWidget(m_body, 1);
+    layout->addWidget(body_, 1);
     applyWindowFlags();
 }
 
@@ -39,7 +39,7 @@ void BaseForm::B_SairClick() {
 }
 
 void BaseForm::setBorderStyle(BorderStyle style) {
-    m_borderStyle = style;
+    borderStyle_ = style;
     applyWindowFlags();
 }
 
@@ -47,10 +47,10 @@ void BaseForm::setKeyPreview(bool on) {
     if (on == keyPreview())
         return;
     if (on) {
-        m_keyPreview = new ui::KeyPreview(this, [this](QKeyEvent* event) { return FormKeyPress(event); });
+        keyPreview_ = new ui::KeyPreview(this, [this](QKeyEvent* event) { return FormKeyPress(event); });
     } else {
-        delete m_keyPreview;
-        m_keyPreview = nullptr;
+        delete keyPreview_;
+        keyPreview_ = nullptr;
     }
 }
 
@@ -105,9 +105,9 @@ void BaseForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void BaseForm::showEvent(QShowEvent* event) {
-    if (!m_placed) {
-        m_placed = true;
-        if (m_borderStyle == BorderStyle::Single)
+    if (!placed_) {
+        placed_ = true;
+        if (borderStyle_ == BorderStyle::Single)
             setFixedSize(size());
         if (QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
@@ -123,7 +123,7 @@ void BaseForm::applyWindowFlags() {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;
-    if (m_borderStyle == BorderStyle::Single)
+    if (borderStyle_ == BorderStyle::Single)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     setWindowFlags(flags);
 }

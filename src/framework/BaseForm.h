@@ -7,7 +7,7 @@
 // keys are switched off (Esc does not reject, Enter does not press a default button): the windows'
 // key rules decide what Esc and Enter do.
 
-#include "ToolbarStrip.h"
+#include "platform/ui/ToolbarStrip.h"
 
 #include <QDialog>
 
@@ -27,12 +27,12 @@ public:
 
     static QString defaultCaption() { return QStringLiteral("<Inserir um Título>"); }
 
-    BorderStyle borderStyle() const { return m_borderStyle; }
-    bool keyPreview() const { return m_keyPreview != nullptr; }
+    BorderStyle borderStyle() const { return borderStyle_; }
+    bool keyPreview() const { return keyPreview_ != nullptr; }
     /// The strip's button row, where a window puts its own buttons.
     ui::ToolBar* toolBar() const;
     /// The area under the toolbar strip, where a window puts its controls.
-    QWidget* body() const { return m_body; }
+    QWidget* body() const { return body_; }
 
     /// Closes the window. A window that adds an exit button binds it here.
     virtual void B_SairClick();
@@ -80,8 +80,8 @@ protected:
 private:
     void applyWindowFlags();
 
-    QWidget* m_body;
-    BorderStyle m_borderStyle = BorderStyle::Single;
-    ui::KeyPreview* m_keyPreview = nullptr;
-    bool m_placed = false;
+    QWidget* body_;
+    BorderStyle borderStyle_ = BorderStyle::Single;
+    ui::KeyPreview* keyPreview_ = nullptr;
+    bool placed_ = false;
 };

@@ -1,16 +1,16 @@
 #include "TF_DetailGrid2.h"
 
-#include "DBDateEdit.h"
-#include "DBEdit.h"
-#include "DBGrid.h"
-#include "DBLookupComboBox.h"
-#include "Guard.h"
-#include "Messages.h"
-#include "ModalRunner.h"
-#include "PopupMenu.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/PopupMenu.h"
 #include "SessionPermissions.h"
-#include "SpeedButton.h"
-#include "ToolBar.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBar.h"
 #include "bridge/SharedRoutines.h"
 #include "bridge/TDataModule_Library.h"
 #include "platform/db/Abort.h"
@@ -147,7 +147,7 @@ void TF_DetailGrid2::NovoRegistro(db::Dataset& MTable) {
 void TF_DetailGrid2::AlteraRegistro(db::Dataset& MTable) {
     MainTable = &MTable;
     readPermissions();
-    if (m_showSuspended)
+    if (showSuspended_)
         restoreShowHandler();
     SaveObjectsNow = NO_Update;
     Altera();
@@ -177,9 +177,9 @@ void TF_DetailGrid2::ConsultaRegistro(db::Dataset& MTable) {
     MainTable = &MTable;
     // Viewing only: the bound controls take no typing, and closing has nothing to ask or store.
     std::vector<std::function<void()>> unlock = lockBoundControls();
-    m_consulting = true;
+    consulting_ = true;
     const auto enableAgain = qScopeGuard([&] {
-        m_consulting = false;
+        consulting_ = false;
         for (const auto& putBack : unlock)
             putBack();
         B_Grava->setEnabled(true);
@@ -286,16 +286,16 @@ void TF_DetailGrid2::ExecutaOnExit() {
 }
 
 void TF_DetailGrid2::usePopupMenu2(QWidget* control) {
-    if (m_popupMenu2Control)
-        m_popupMenu2Control->removeEventFilter(this);
-    m_popupMenu2Control = control;
+    if (popupMenu2Control_)
+        popupMenu2Control_->removeEventFilter(this);
+    popupMenu2Control_ = control;
     if (!control)
         return;
     control->installEventFilter(this);
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(control, &QWidget::customContextMenuRequested, PopupMenu2,
             [this, control](const QPoint& position) {
-                if (m_popupMenu2Control == control)
+                if (popupMenu2Control_ == control)
                     PopupMenu2->popup(control->mapToGlobal(position));
             });
 }
@@ -327,7 +327,7 @@ void TF_DetailGrid2::B_GravaClick() {
 }
 
 bool TF_DetailGrid2::FormClose() {
-    if (!MainTable || m_consulting || !MainTable->cachedUpdates())
+    if (!MainTable || consulting_ || !MainTable->cachedUpdates())
         return true;
     // Only changes the session lets the user store are asked about: a new record needs the right
     // to insert, a changed one the right to change.
@@ -366,7 +366,7 @@ void TF_DetailGrid2::FormActivate() {
     SavedObjects[0] = TSavedObject{};
     SavedObjects[0].OnShow = OnShow;
     OnShow = nullptr;
-    m_showSuspended = true;
+    showSuspended_ = true;
     // Controls still locked by an earlier view keep the states saved then, not the locked ones.
     if (SavedObjectsCount <= 1) {
         SavedObjectsCount = 1;
@@ -420,7 +420,7 @@ TSavedObject* TF_DetailGrid2::saveObject(QObject* object, const QString& savedCl
 
 void TF_DetailGrid2::restoreShowHandler() {
     OnShow = SavedObjects[0].OnShow;
-    m_showSuspended = false;
+    showSuspended_ = false;
 }
 
 void TF_DetailGrid2::restoreSavedObjects() {
@@ -536,7 +536,7 @@ bool TF_DetailGrid2::handlePopupMenu2Key(QEvent* event) {
 }
 
 bool TF_DetailGrid2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_popupMenu2Control &&
+    if (watched == popupMenu2Control_ &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         if (handlePopupMenu2Key(event))
             return true;

@@ -155,7 +155,7 @@ private:
     static QString insertForbidden();
     static QString deleteForbidden();
 
-    QPointer<QWidget> m_popupMenu2Control;
-    bool m_showSuspended = false;
-    bool m_consulting = false;
+    QPointer<QWidget> popupMenu2Control_;
+    bool showSuspended_ = false;
+    bool consulting_ = false;
 };

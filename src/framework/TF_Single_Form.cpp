@@ -1,6 +1,6 @@
 #include "TF_Single_Form.h"
 
-#include "SpeedButton.h"
+#include "platform/ui/SpeedButton.h"
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setBorderStyle(BorderStyle::Sizeable);

@@ -1,6 +1,6 @@
 #include "TF_Single_Form5.h"
 
-#include "SpeedButton.h"
+#include "platform/ui/SpeedButton.h"
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setBorderStyle(BorderStyle::Sizeable);

@@ -3,8 +3,8 @@
 #include "LibraryApplication.h"
 #include "bridge/SharedRoutines.h"
 #include "bridge/TDataModule_Library.h"
-#include "bridge/TF_Erro.h"
-#include "TF_FiltroGlobalRunner.h"
+#include "errors/TF_Erro.h"
+#include "framework/TF_FiltroGlobalRunner.h"
 #include "platform/db/EAbort.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
@@ -22,6 +22,9 @@
 #include <stdexcept>
 
 namespace bridge {
+
+using errors::F_Erro;
+using errors::TF_Erro;
 
 namespace {
 LocalClock& localClock()

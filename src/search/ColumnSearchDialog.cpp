@@ -1,11 +1,11 @@
 #include "ColumnSearchDialog.h"
 
-#include "DBGrid.h"
-#include "Guard.h"
-#include "HourglassCursor.h"
-#include "PopupMenu.h"
-#include "SpeedButton.h"
-#include "ToolBar.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/db/Dataset.h"
 
 #include <QAction>

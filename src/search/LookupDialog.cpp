@@ -1,11 +1,11 @@
 #include "LookupDialog.h"
 
-#include "DBGrid.h"
-#include "DataSource.h"
-#include "Guard.h"
-#include "ModalRunner.h"
-#include "SpeedButton.h"
-#include "ToolBar.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/db/Dataset.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // the session alias, the grid that shows it under the search panel, and the result read from the
 // selected row. Closing the window any other way than OK is a cancel.
 
-#include "TF_Global_Form.h"
+#include "framework/TF_Global_Form.h"
 
 #include <QVariant>
 

@@ -1,10 +1,10 @@
 #include "TF_PesquisaGlobal.h"
 
-#include "DBGrid.h"
-#include "Guard.h"
-#include "HourglassCursor.h"
-#include "Messages.h"
-#include "SpeedButton.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 

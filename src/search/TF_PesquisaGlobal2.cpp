@@ -1,6 +1,6 @@
 #include "TF_PesquisaGlobal2.h"
 
-#include "SpeedButton.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QLineEdit>
 

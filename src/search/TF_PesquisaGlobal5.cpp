@@ -1,8 +1,8 @@
 #include "TF_PesquisaGlobal5.h"
 
-#include "DBGrid.h"
-#include "SpeedButton.h"
-#include "ToolBar.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/db/Dataset.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The four base windows, driven with keys as a user would.
-#include "ModalRunner.h"
-#include "SpeedButton.h"
-#include "TF_Global_Form.h"
-#include "TF_Global_Form5.h"
-#include "TF_Single_Form.h"
-#include "TF_Single_Form5.h"
-#include "ToolBar.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
+#include "framework/TF_Global_Form.h"
+#include "framework/TF_Global_Form5.h"
+#include "framework/TF_Single_Form.h"
+#include "framework/TF_Single_Form5.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The filter builder's texts: criterion, ordering, comma text, value formats, result and test statements.
-#include "FiltroStatement.h"
+#include "framework/FiltroStatement.h"
 
 #include <QtTest>
 

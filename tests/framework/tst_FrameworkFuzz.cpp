@@ -2,8 +2,8 @@
 // random typed values through the filter builder's terms, run on the stand-in database. Seeded and
 // bounded in time like every fuzz test (support/FuzzBounds.h); each test takes half the bound. Any
 // crash, sanitizer report or broken invariant fails the run, naming the seed and the input.
-#include "FiltroStatement.h"
-#include "TNumEdit.h"
+#include "framework/FiltroStatement.h"
+#include "framework/TNumEdit.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/ScriptedPresenter.h"

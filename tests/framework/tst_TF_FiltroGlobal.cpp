@@ -1,11 +1,11 @@
 // The filter builder driven as the list window and a user drive it, on the stand-in database.
-#include "TF_FiltroGlobal.h"
+#include "framework/TF_FiltroGlobal.h"
 
-#include "Guard.h"
-#include "ModalRunner.h"
-#include "ScriptedPresenter.h"
-#include "SpeedButton.h"
-#include "TF_FiltroGlobalRunner.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScriptedPresenter.h"
+#include "platform/ui/SpeedButton.h"
+#include "framework/TF_FiltroGlobalRunner.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"

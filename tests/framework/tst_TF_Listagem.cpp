@@ -1,8 +1,8 @@
 #include "ListingFixture.h"
-#include "ListingPrint.h"
-#include "TF_Listagem.h"
+#include "framework/ListingPrint.h"
+#include "framework/TF_Listagem.h"
 
-#include "DemoData.h"
+#include "hostdb/DemoData.h"
 #include "platform/report/ReportPainter.h"
 
 #include <QtTest>

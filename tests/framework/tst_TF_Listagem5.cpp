@@ -1,5 +1,5 @@
 #include "ListingFixture.h"
-#include "TF_Listagem5.h"
+#include "framework/TF_Listagem5.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "TF_Relatorio_Default.h"
-#include "TF_Relatorio_Default5.h"
+#include "framework/TF_Relatorio_Default.h"
+#include "framework/TF_Relatorio_Default5.h"
 #include "support/HostFixture.h"
 
 #include "platform/db/Dataset.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the hostdb tests: a fresh fixture database per test and one-value queries on it.
 
-#include "Fixture.h"
-#include "HostDatabase.h"
+#include "hostdb/Fixture.h"
+#include "hostdb/HostDatabase.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

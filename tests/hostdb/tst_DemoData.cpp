@@ -1,7 +1,7 @@
 // Demo database: built at the asked scale, deterministic, with every kind of row the windows need, and with
 // stock, triggers and indexes as an ordinary host database has them.
 
-#include "DemoData.h"
+#include "hostdb/DemoData.h"
 #include "HostDbTestSupport.h"
 
 #include <QTemporaryDir>

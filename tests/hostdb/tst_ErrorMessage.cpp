@@ -1,6 +1,6 @@
 // TORVA.PKG_ERRO.MENSAGEM_ERRO: raw database texts to user messages.
 
-#include "ErrorMessage.h"
+#include "hostdb/ErrorMessage.h"
 #include "HostDbTestSupport.h"
 
 class tst_ErrorMessage : public QObject {

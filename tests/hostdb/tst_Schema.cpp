@@ -3,7 +3,7 @@
 
 #include "HostDbTestSupport.h"
 
-#include <OracleDialect.h>
+#include "platform/dialect/OracleDialect.h"
 
 #include <sqlite3.h>
 

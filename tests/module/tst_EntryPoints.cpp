@@ -1,7 +1,7 @@
 #include "module/EntryPoints.h"
 #include "module/LibraryApplication.h"
 #include "bridge/TDataModule_Library.h"
-#include "bridge/TF_Erro.h"
+#include "errors/TF_Erro.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ModalRunner.h"
@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 using namespace bridge;
+using namespace errors;
 
 namespace {
 // The server clock of these tests: a fixed instant, so that the local clock can be put at an exact

@@ -1,5 +1,5 @@
-#include "SpeedButton.h"
-#include "TF_DetailGrid2.h"
+#include "platform/ui/SpeedButton.h"
+#include "framework/TF_DetailGrid2.h"
 #include "bridge/TDataModule_Library.h"
 #include "module/EntryPoints.h"
 #include "requisition/TF_Requisicao_Material_Novo.h"

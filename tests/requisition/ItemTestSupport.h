@@ -5,7 +5,7 @@
 
 #include "support/HostFixture.h"
 
-#include "ScriptedPresenter.h"
+#include "platform/ui/ScriptedPresenter.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"

@@ -4,7 +4,7 @@
 
 #include "ItemTestSupport.h"
 
-#include "ModalRunner.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridCell.h"
 #include "platform/ui/SpeedButton.h"

@@ -5,8 +5,8 @@
 // 0.40 in company 2. The oil (1004) is registered in warehouse 1 without stock.
 #include "support/HostFixture.h"
 
-#include "Fixture.h"
-#include "HostDatabase.h"
+#include "hostdb/Fixture.h"
+#include "hostdb/HostDatabase.h"
 #include "framework/TNumEdit.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"

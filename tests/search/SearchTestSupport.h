@@ -4,7 +4,7 @@
 
 #include "support/HostFixture.h"
 
-#include "ScriptedPresenter.h"
+#include "platform/ui/ScriptedPresenter.h"
 #include "platform/db/StatementTrace.h"
 
 #include <memory>

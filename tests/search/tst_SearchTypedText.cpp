@@ -5,7 +5,7 @@
 #include "search/SearchStatement.h"
 #include "support/HostFixture.h"
 
-#include <OracleDialect.h>
+#include "platform/dialect/OracleDialect.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // TF_PesquisaGlobal2 driven as a user does: the statements it sends for searches and orderings.
 #include "SearchTestSupport.h"
 
-#include "DBGrid.h"
-#include "ModalRunner.h"
-#include "SpeedButton.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
 #include "search/TF_PesquisaGlobal2.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // the search button that needs text.
 #include "SearchTestSupport.h"
 
-#include "DBGrid.h"
-#include "ModalRunner.h"
-#include "SpeedButton.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
 #include "search/TF_PesquisaGlobal5.h"
 
 #include <QComboBox>

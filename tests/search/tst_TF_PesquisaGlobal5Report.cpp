@@ -2,9 +2,9 @@
 // confirmation, the result list and the reset of its parameters.
 #include "SearchTestSupport.h"
 
-#include "DBGrid.h"
-#include "ModalRunner.h"
-#include "SpeedButton.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/ScratchQuery.h"
 #include "search/TF_PesquisaGlobal5Report.h"

@@ -2,8 +2,8 @@
 // A fresh in-memory host database with the fixture rows, shared with a module session under the
 // alias "Data_Base" (the way DBSync shares the host's connection).
 
-#include "Fixture.h"
-#include "HostDatabase.h"
+#include "hostdb/Fixture.h"
+#include "hostdb/HostDatabase.h"
 #include "platform/db/Session.h"
 
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 #include "SqlConsole.h"
 
-#include "DatabaseError.h"
-#include "ScratchQuery.h"
-#include "SqlToken.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/ScratchQuery.h"
+#include "platform/dialect/SqlToken.h"
 
 #include <exception>
 

@@ -1,10 +1,10 @@
 #include "SqlConsoleMain.h"
 
-#include "HostDatabase.h"
-#include "Session.h"
+#include "hostdb/HostDatabase.h"
+#include "platform/db/Session.h"
 #include "SqlConsole.h"
 #include "SqlConsoleOptions.h"
-#include "StatementTrace.h"
+#include "platform/db/StatementTrace.h"
 
 #include <QDir>
 #include <QFileInfo>

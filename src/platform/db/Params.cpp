@@ -1,7 +1,7 @@
 #include "Params.h"
 
 #include "DatabaseError.h"
-#include "OracleDialect.h"
+#include "platform/dialect/OracleDialect.h"
 
 #include <QSet>
 

@@ -3,8 +3,8 @@
 #include "DatabaseError.h"
 #include "Dataset.h"
 #include "LocalTimeZone.h"
-#include "OracleDialect.h"
-#include "SharedAccess.h"
+#include "platform/dialect/OracleDialect.h"
+#include "platform/dialect/SharedAccess.h"
 #include "StatementTrace.h"
 
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include "StatementRunner.h"
 
 #include "DatabaseError.h"
-#include "OracleDialect.h"
+#include "platform/dialect/OracleDialect.h"
 #include "QtSqlCursor.h"
 #include "Session.h"
 #include "SqliteCursor.h"

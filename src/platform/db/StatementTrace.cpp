@@ -1,6 +1,6 @@
 #include "StatementTrace.h"
 
-#include "SqlToken.h"
+#include "platform/dialect/SqlToken.h"
 
 #include <QRegularExpression>
 

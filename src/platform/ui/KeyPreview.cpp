@@ -9,29 +9,29 @@
 namespace ui {
 
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
-    : QObject(window), m_window(window), m_handler(std::move(handler)) {
+    : QObject(window), window_(window), handler_(std::move(handler)) {
     // Key presses go to the focused control first, so only an application filter sees them in time.
     qApp->installEventFilter(this);
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
-        m_lastPress = nullptr; // the press before it has finished its way
+        lastPress_ = nullptr; // the press before it has finished its way
         return false;
     }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* receiver = static_cast<QWidget*>(watched);
-    if (receiver->window() != m_window)
+    if (receiver->window() != window_)
         return false;
     // A press the control does not accept travels on to its parents (the focus may have moved
     // meanwhile, as when a grid closes its cell editor); only its first delivery is previewed.
-    if (event == m_lastPress && (!m_lastReceiver || receiver->isAncestorOf(m_lastReceiver)))
+    if (event == lastPress_ && (!lastReceiver_ || receiver->isAncestorOf(lastReceiver_)))
         return false;
-    m_lastPress = event;
-    m_lastReceiver = receiver;
+    lastPress_ = event;
+    lastReceiver_ = receiver;
     bool consumed = true;
-    guarded([&] { consumed = m_handler(static_cast<QKeyEvent*>(event)); });
+    guarded([&] { consumed = handler_(static_cast<QKeyEvent*>(event)); });
     return consumed;
 }
 

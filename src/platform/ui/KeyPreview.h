@@ -25,10 +25,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_window;
-    Handler m_handler;
-    const QEvent* m_lastPress = nullptr; // the press being delivered, to tell its propagation apart
-    QPointer<QWidget> m_lastReceiver;
+    QWidget* window_;
+    Handler handler_;
+    const QEvent* lastPress_ = nullptr; // the press being delivered, to tell its propagation apart
+    QPointer<QWidget> lastReceiver_;
 };
 
 } // namespace ui

@@ -21,42 +21,42 @@ constexpr const char* modalResultProperty = "modalResult";
 // Quits a local event loop when the watched window is hidden.
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget* window, QEventLoop* loop) : m_window(window), m_loop(loop) {
+    HideWatcher(QWidget* window, QEventLoop* loop) : window_(window), loop_(loop) {
         window->installEventFilter(this);
     }
     ~HideWatcher() override {
-        if (m_window)
-            m_window->removeEventFilter(this);
+        if (window_)
+            window_->removeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide)
-            m_loop->quit();
+            loop_->quit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QPointer<QWidget> m_window;
-    QEventLoop* m_loop;
+    QPointer<QWidget> window_;
+    QEventLoop* loop_;
 };
 
 // Shows a window application modal for the duration of a scope, then puts its modality back.
 class ModalScope {
 public:
-    explicit ModalScope(QWidget* window) : m_window(window), m_modality(window->windowModality()) {
+    explicit ModalScope(QWidget* window) : window_(window), modality_(window->windowModality()) {
         window->setWindowModality(Qt::ApplicationModal);
     }
     ~ModalScope() {
-        if (m_window && !m_window->isVisible())
-            m_window->setWindowModality(m_modality);
+        if (window_ && !window_->isVisible())
+            window_->setWindowModality(modality_);
     }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
 private:
-    QPointer<QWidget> m_window;
-    Qt::WindowModality m_modality;
+    QPointer<QWidget> window_;
+    Qt::WindowModality modality_;
 };
 
 // Lets the window become the active one, as the real modal loop would, so that keys a hook sends

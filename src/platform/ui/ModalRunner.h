@@ -28,13 +28,13 @@ public:
     /// Installs a hook for the lifetime of the object.
     class ScopedHook {
     public:
-        explicit ScopedHook(Hook hook) : m_previous(setHook(std::move(hook))) {}
-        ~ScopedHook() { setHook(std::move(m_previous)); }
+        explicit ScopedHook(Hook hook) : previous_(setHook(std::move(hook))) {}
+        ~ScopedHook() { setHook(std::move(previous_)); }
         ScopedHook(const ScopedHook&) = delete;
         ScopedHook& operator=(const ScopedHook&) = delete;
 
     private:
-        Hook m_previous;
+        Hook previous_;
     };
 };
 

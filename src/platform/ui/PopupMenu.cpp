@@ -7,11 +7,11 @@
 
 namespace ui {
 
-PopupMenu::PopupMenu(const QString& objectName, QWidget* window) : QMenu(window), m_window(window) {
+PopupMenu::PopupMenu(const QString& objectName, QWidget* window) : QMenu(window), window_(window) {
     setObjectName(objectName);
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { popup(m_window->mapToGlobal(position)); });
+            [this](const QPoint& position) { popup(window_->mapToGlobal(position)); });
 }
 
 QAction* PopupMenu::addItem(const QString& objectName, const QString& caption, const QKeySequence& shortcut,
@@ -39,7 +39,7 @@ QAction* PopupMenu::addWindowAction(const QString& objectName, const QString& ca
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     // Registered on the window too, so the shortcut works while the menu is closed.
-    m_window->addAction(action);
+    window_->addAction(action);
     return action;
 }
 

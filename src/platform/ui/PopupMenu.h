@@ -27,7 +27,7 @@ public:
 private:
     QAction* addWindowAction(const QString& objectName, const QString& caption, const QKeySequence& shortcut);
 
-    QWidget* m_window;
+    QWidget* window_;
 };
 
 } // namespace ui

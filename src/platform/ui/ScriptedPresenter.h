@@ -36,14 +36,14 @@ public:
     /// Queues a cancel for the next input box.
     void cancelInput();
 
-    const QList<Record>& records() const { return m_records; }
+    const QList<Record>& records() const { return records_; }
     /// Texts of the recorded calls in order (beeps record an empty text).
     QStringList texts() const;
     /// The last recorded call; a default call when nothing was recorded.
     MessageCall last() const;
     /// Questions and input boxes that found the script empty.
-    const QStringList& unanswered() const { return m_unanswered; }
-    int pendingAnswers() const { return int(m_script.size()); }
+    const QStringList& unanswered() const { return unanswered_; }
+    int pendingAnswers() const { return int(script_.size()); }
     void clear();
 
     Button showMessage(const MessageCall& call) override;
@@ -55,10 +55,10 @@ private:
         Button button;
         QString text;
     };
-    std::deque<Scripted> m_script;
-    QList<Record> m_records;
-    QStringList m_unanswered;
-    MessagePresenter* m_previous = nullptr;
+    std::deque<Scripted> script_;
+    QList<Record> records_;
+    QStringList unanswered_;
+    MessagePresenter* previous_ = nullptr;
 };
 
 } // namespace ui

@@ -32,7 +32,7 @@ SpeedButton::SpeedButton(const QString& objectName, const QString& caption, cons
 }
 
 void SpeedButton::setOnClick(std::function<void()> handler) {
-    m_onClick = std::move(handler);
+    onClick_ = std::move(handler);
 }
 
 void SpeedButton::click() {
@@ -50,8 +50,8 @@ void SpeedButton::setHandCursor(bool hand) {
 }
 
 void SpeedButton::runOnClick() {
-    if (m_onClick) {
-        const std::function<void()> handler = m_onClick; // the handler may rebind the button
+    if (onClick_) {
+        const std::function<void()> handler = onClick_; // the handler may rebind the button
         guarded(handler);
     }
 }

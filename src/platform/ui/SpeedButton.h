@@ -17,7 +17,7 @@ public:
 
     /// Replaces the click handler (an empty function removes it).
     void setOnClick(std::function<void()> handler);
-    bool hasOnClick() const { return bool(m_onClick); }
+    bool hasOnClick() const { return bool(onClick_); }
 
     /// Performs a click by code: runs the handler and emits clicked(), also when disabled.
     void click();
@@ -31,7 +31,7 @@ public:
 private:
     void runOnClick();
 
-    std::function<void()> m_onClick;
+    std::function<void()> onClick_;
 };
 
 } // namespace ui

@@ -28,13 +28,13 @@ public:
     /// Adds a divider: a vertical line between groups of buttons.
     QFrame* addDivider(const QString& objectName = {});
 
-    int buttonWidth() const { return m_buttonWidth; }
+    int buttonWidth() const { return buttonWidth_; }
     /// Width of buttons added from now on.
-    void setButtonWidth(int width) { m_buttonWidth = width; }
+    void setButtonWidth(int width) { buttonWidth_ = width; }
 
 private:
-    QHBoxLayout* m_layout;
-    int m_buttonWidth = defaultButtonWidth;
+    QHBoxLayout* layout_;
+    int buttonWidth_ = defaultButtonWidth;
 };
 
 } // namespace ui

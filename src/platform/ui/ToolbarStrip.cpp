@@ -17,17 +17,17 @@ void paintWhite(QWidget* widget) {
 } // namespace
 
 ToolbarStrip::ToolbarStrip(Generation generation, QWidget* parent)
-    : QFrame(parent), m_generation(generation), m_topMargin(new QFrame(this)), m_toolBar(new ToolBar(this)),
-      m_bevel(new Bevel("Bevel_Panel", this)) {
+    : QFrame(parent), generation_(generation), topMargin_(new QFrame(this)), toolBar_(new ToolBar(this)),
+      bevel_(new Bevel("Bevel_Panel", this)) {
     setObjectName("Panel_ToolBar");
     setFrameShape(QFrame::NoFrame);
     setFixedHeight(defaultHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     paintWhite(this);
 
-    m_topMargin->setObjectName("Panel_TopToolBar");
-    m_topMargin->setFrameShape(QFrame::NoFrame);
-    paintWhite(m_topMargin);
+    topMargin_->setObjectName("Panel_TopToolBar");
+    topMargin_->setFrameShape(QFrame::NoFrame);
+    paintWhite(topMargin_);
 
     if (generation == Generation::Second) {
         auto* spacer = new QFrame;
@@ -35,17 +35,17 @@ ToolbarStrip::ToolbarStrip(Generation generation, QWidget* parent)
         spacer->setFrameShape(QFrame::NoFrame);
         spacer->setFixedSize(1, ToolBar::defaultButtonHeight);
         paintWhite(spacer);
-        m_toolBar->addWidget(spacer);
+        toolBar_->addWidget(spacer);
     }
-    m_bevel->raise();
+    bevel_->raise();
 }
 
 void ToolbarStrip::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     // Top margin and button row stack from the top; the bevel sits on the bottom edge.
-    m_topMargin->setGeometry(0, 0, width(), topMarginHeight);
-    m_toolBar->setGeometry(0, topMarginHeight, width(), ToolBar::defaultHeight);
-    m_bevel->setGeometry(0, height() - bevelHeight, width(), bevelHeight);
+    topMargin_->setGeometry(0, 0, width(), topMarginHeight);
+    toolBar_->setGeometry(0, topMarginHeight, width(), ToolBar::defaultHeight);
+    bevel_->setGeometry(0, height() - bevelHeight, width(), bevelHeight);
 }
 
 } // namespace ui

@@ -22,17 +22,17 @@ public:
 
     explicit ToolbarStrip(Generation generation = Generation::First, QWidget* parent = nullptr);
 
-    ToolBar* toolBar() const { return m_toolBar; }
-    Generation generation() const { return m_generation; }
+    ToolBar* toolBar() const { return toolBar_; }
+    Generation generation() const { return generation_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Generation m_generation;
-    QFrame* m_topMargin;
-    ToolBar* m_toolBar;
-    Bevel* m_bevel;
+    Generation generation_;
+    QFrame* topMargin_;
+    ToolBar* toolBar_;
+    Bevel* bevel_;
 };
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
 // An in-memory SQLite database adopted by the session "Data_Base", for the database layer's tests.
 
-#include "Session.h"
+#include "platform/db/Session.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "CellStore.h"
+#include "platform/db/CellStore.h"
 
 #include <QDateTime>
 #include <QTest>

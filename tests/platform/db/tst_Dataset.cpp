@@ -1,8 +1,8 @@
-#include "DatabaseError.h"
-#include "EAbort.h"
-#include "ScratchQuery.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/EAbort.h"
+#include "platform/db/ScratchQuery.h"
 #include "SqliteFixture.h"
-#include "StatementTrace.h"
+#include "platform/db/StatementTrace.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "LocalTimeZone.h"
+#include "platform/db/LocalTimeZone.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "DatabaseError.h"
-#include "Params.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Params.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "DatabaseError.h"
-#include "ScratchQuery.h"
-#include "Session.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/ScratchQuery.h"
+#include "platform/db/Session.h"
 #include "SqliteFixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "DatabaseError.h"
-#include "ScratchQuery.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/ScratchQuery.h"
 #include "SqliteFixture.h"
-#include "StatementTrace.h"
+#include "platform/db/StatementTrace.h"
 
 #include <QTest>
 

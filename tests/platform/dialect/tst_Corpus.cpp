@@ -1,9 +1,9 @@
 // Every statement of the corpus translates, prepares and runs on the stand-in host database;
 // the statements with the tricky constructs return checked results.
-#include "Fixture.h"
-#include "HostDatabase.h"
-#include "OracleDialect.h"
-#include "SqlScript.h"
+#include "hostdb/Fixture.h"
+#include "hostdb/HostDatabase.h"
+#include "platform/dialect/OracleDialect.h"
+#include "tools/sql/SqlScript.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
 // Translation of Oracle statements and the built-ins, run against a small SQLite database.
-#include "OracleDialect.h"
+#include "platform/dialect/OracleDialect.h"
 
 #include <sqlite3.h>
 

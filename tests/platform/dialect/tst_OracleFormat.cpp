@@ -1,5 +1,5 @@
 // Oracle's text forms of numbers and dates.
-#include "OracleFormat.h"
+#include "platform/dialect/OracleFormat.h"
 
 #include <QtTest>
 

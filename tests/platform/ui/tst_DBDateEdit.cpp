@@ -1,5 +1,5 @@
-#include "DBDateEdit.h"
-#include "DataSource.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DataSource.h"
 #include "GridTestData.h"
 
 #include <QLineEdit>

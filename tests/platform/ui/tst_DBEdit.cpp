@@ -1,8 +1,8 @@
-#include "ControlColours.h"
-#include "DBEdit.h"
-#include "DataSource.h"
+#include "platform/ui/ControlColours.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DataSource.h"
 #include "GridTestData.h"
-#include "Guard.h"
+#include "platform/ui/Guard.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

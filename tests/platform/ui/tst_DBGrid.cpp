@@ -1,6 +1,6 @@
-#include "DBGrid.h"
-#include "DataSource.h"
-#include "DatasetModel.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/DatasetModel.h"
 #include "GridTestData.h"
 #include "platform/i18n/GridTexts.h"
 

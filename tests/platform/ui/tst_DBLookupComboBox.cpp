@@ -1,5 +1,5 @@
-#include "DBLookupComboBox.h"
-#include "DataSource.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DataSource.h"
 #include "GridTestData.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "Messages.h"
-#include "ModalRunner.h"
-#include "ScriptedPresenter.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScriptedPresenter.h"
 
 #include <QAbstractButton>
 #include <QInputDialog>

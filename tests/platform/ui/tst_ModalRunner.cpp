@@ -1,4 +1,4 @@
-#include "ModalRunner.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,5 +1,5 @@
-#include "PopupMenu.h"
-#include "SpeedButton.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

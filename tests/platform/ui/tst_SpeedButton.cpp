@@ -1,6 +1,6 @@
-#include "Guard.h"
-#include "ScriptedPresenter.h"
-#include "SpeedButton.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ScriptedPresenter.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QtTest>
 

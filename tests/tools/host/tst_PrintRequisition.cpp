@@ -1,5 +1,5 @@
-#include "DemoData.h"
-#include "HostDatabase.h"
+#include "hostdb/DemoData.h"
+#include "hostdb/HostDatabase.h"
 #include "support/PdfText.h"
 
 #include <QProcess>

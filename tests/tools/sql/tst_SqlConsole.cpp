@@ -1,8 +1,8 @@
 // The SQL console end to end: a script through the database layer on a fresh host database file,
 // checked on standard output, standard error and the exit status; the executable itself once.
-#include "DisplayFormat.h"
-#include "SqlConsole.h"
-#include "SqlConsoleMain.h"
+#include "platform/db/DisplayFormat.h"
+#include "tools/sql/SqlConsole.h"
+#include "tools/sql/SqlConsoleMain.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Reading the console's script format.
-#include "SqlScript.h"
+#include "tools/sql/SqlScript.h"
 
 #include <QtTest>
 

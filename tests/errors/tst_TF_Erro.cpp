@@ -1,5 +1,5 @@
-#include "bridge/TF_Erro.h"
-#include "bridge/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "errors/TF_Erro.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/ui/ModalRunner.h"
@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-using bridge::TF_Erro;
+using errors::TF_Erro;
 
 class TestTF_Erro : public QObject {
     Q_OBJECT
@@ -86,7 +86,7 @@ private slots:
         db::StatementTrace::Recorder trace;
         QStringList shown;
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
-            auto* list = qobject_cast<bridge::TF_ProcessarContabilizacaoInconsistencia*>(w);
+            auto* list = qobject_cast<errors::TF_ProcessarContabilizacaoInconsistencia*>(w);
             QVERIFY(list);
             shown << w->windowTitle() << list->sEmpresaContabil << list->sPeriodoContabil
                   << list->Grid->footerText(0);

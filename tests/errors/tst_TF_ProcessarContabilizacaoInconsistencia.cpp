@@ -1,5 +1,5 @@
-#include "bridge/InconsistencyReport.h"
-#include "bridge/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "errors/InconsistencyReport.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/ui/SpeedButton.h"
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using bridge::TF_ProcessarContabilizacaoInconsistencia;
+using errors::TF_ProcessarContabilizacaoInconsistencia;
 
 class TestInconsistencyReport : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "InconsistencyReport.h"
-#include "SharedRoutines.h"
+#include "bridge/SharedRoutines.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/report/ReportPrinter.h"
@@ -13,7 +13,7 @@
 
 #include <QVBoxLayout>
 
-namespace bridge {
+namespace errors {
 
 namespace {
 const QStringList kInconsistencias{
@@ -75,10 +75,10 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     TF_Single_Form5::FormCreate();
-    sEmpresaContabil = NomeEmpresa(EmpresaAtual());
+    sEmpresaContabil = bridge::NomeEmpresa(bridge::EmpresaAtual());
     // The server's date is read twice, as the period runs from one reading to the other.
-    const QString from = shortDate(DataServidor());
-    sPeriodoContabil = from + QStringLiteral(" a ") + shortDate(DataServidor());
+    const QString from = shortDate(bridge::DataServidor());
+    sPeriodoContabil = from + QStringLiteral(" a ") + shortDate(bridge::DataServidor());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
@@ -90,4 +90,4 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
     Relatorio->pplbPeriodo->text = sPeriodoContabil;
 }
 
-} // namespace bridge
+} // namespace errors

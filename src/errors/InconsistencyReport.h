@@ -6,7 +6,7 @@
 
 #include "platform/report/Report.h"
 
-namespace bridge {
+namespace errors {
 
 class InconsistencyReport : public report::Report {
     Q_OBJECT
@@ -17,4 +17,4 @@ public:
     report::ReportItem* pplbPeriodo; // the period line
 };
 
-} // namespace bridge
+} // namespace errors

@@ -2,7 +2,7 @@
 // "Inconsistências Contábeis": the accounting inconsistencies the database recorded when its
 // online accounting refused an operation. Created for one accounting error and released after it.
 
-#include "TF_Single_Form5.h"
+#include "framework/TF_Single_Form5.h"
 
 namespace db {
 class Dataset;
@@ -13,7 +13,7 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 
-namespace bridge {
+namespace errors {
 
 class InconsistencyReport;
 
@@ -41,4 +41,4 @@ public:
     void RelatorioBeforePrint();
 };
 
-} // namespace bridge
+} // namespace errors

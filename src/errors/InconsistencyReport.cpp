@@ -1,6 +1,6 @@
 #include "InconsistencyReport.h"
 
-namespace bridge {
+namespace errors {
 
 namespace {
 constexpr double kHeaderHeight = 30;
@@ -19,12 +19,12 @@ struct Column {
 
 // Left edges and widths in millimetres across the 190 mm of the page.
 constexpr Column kColumns[] = {
-    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("bridge::InconsistencyReport", "Empresa"), 0, 15, Qt::AlignRight},
-    {"DATA", QT_TRANSLATE_NOOP("bridge::InconsistencyReport", "Data"), 18, 22, Qt::AlignLeft},
-    {"CHAVE", QT_TRANSLATE_NOOP("bridge::InconsistencyReport", "Chave"), 41, 18, Qt::AlignRight},
-    {"ESPECIE", QT_TRANSLATE_NOOP("bridge::InconsistencyReport", "Espécie"), 62, 18, Qt::AlignLeft},
-    {"DOCUMENTO", QT_TRANSLATE_NOOP("bridge::InconsistencyReport", "Documento"), 82, 25, Qt::AlignLeft},
-    {"DESCRICAO_ERRO", QT_TRANSLATE_NOOP("bridge::InconsistencyReport", "Descrição"), 109, 81, Qt::AlignLeft},
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("errors::InconsistencyReport", "Empresa"), 0, 15, Qt::AlignRight},
+    {"DATA", QT_TRANSLATE_NOOP("errors::InconsistencyReport", "Data"), 18, 22, Qt::AlignLeft},
+    {"CHAVE", QT_TRANSLATE_NOOP("errors::InconsistencyReport", "Chave"), 41, 18, Qt::AlignRight},
+    {"ESPECIE", QT_TRANSLATE_NOOP("errors::InconsistencyReport", "Espécie"), 62, 18, Qt::AlignLeft},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("errors::InconsistencyReport", "Documento"), 82, 25, Qt::AlignLeft},
+    {"DESCRICAO_ERRO", QT_TRANSLATE_NOOP("errors::InconsistencyReport", "Descrição"), 109, 81, Qt::AlignLeft},
 };
 
 report::ReportItem text(const QString& name, double left, double top, const QString& value) {
@@ -93,4 +93,4 @@ InconsistencyReport::InconsistencyReport(db::Dataset* inconsistencies, QObject* 
                 .alignToBandRight = true});
 }
 
-} // namespace bridge
+} // namespace errors

@@ -11,7 +11,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace bridge {
+namespace errors {
 
 class TF_Erro : public QDialog {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
 
 extern TF_Erro* F_Erro;
 
-} // namespace bridge
+} // namespace errors

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace bridge {
+namespace errors {
 
 TF_Erro* F_Erro = nullptr;
 
@@ -99,4 +99,4 @@ void TF_Erro::Copiarinformaestcnicas1Click()
     QApplication::clipboard()->setText(text);
 }
 
-} // namespace bridge
+} // namespace errors

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace bridge {
+namespace errors {
 
 namespace {
 const QStringList kGravaInconsistencia{
@@ -42,4 +42,4 @@ void showAccountingInconsistencies()
     clearInconsistencies();
 }
 
-} // namespace bridge
+} // namespace errors
