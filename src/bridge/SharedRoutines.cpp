@@ -1,5 +1,8 @@
 #include "SharedRoutines.h"
 
+#include "ModuleLog.h"
+#include "SharedStatements.h"
+
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/ScratchQuery.h"
@@ -22,19 +25,23 @@
 namespace bridge {
 
 namespace {
-const QString kAlias = QStringLiteral("Data_Base");
-
-const QStringList kNomeEmpresa{
-    QStringLiteral("select RAZAO_SOCIAL NOME from TORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
-const QStringList kLogotipoEmpresa{QStringLiteral("SELECT LOGOTIPO FROM TORVA_FIS.EMPRESA"),
-                                   QStringLiteral(" WHERE CODIGO_EMPRESA = TORVA.PKG_TORVA.GET_EMPRESA")};
-const QStringList kUsuarioBanco{QStringLiteral("select user \"USER\" from dual")};
-const QStringList kEmpresaAtual{QStringLiteral("select TORVA.PKG_TORVA.Get_Empresa EMPRESA from dual")};
-const QStringList kDataServidor{QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")};
-const QStringList kLeParametrosSessao{
-    QStringLiteral("select * from torva.torva_session where name like '*BDE*%' order by n_value")};
-const QStringList kApagaParametrosSessao{QStringLiteral("delete torva.torva_session where name like '*BDE*%'")};
-const QString kSessionMarker = QStringLiteral("*BDE*");
+QStringList nomeEmpresaSql() {
+    return {QStringLiteral("select RAZAO_SOCIAL NOME from TORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
+}
+QStringList logotipoEmpresaSql() {
+    return {QStringLiteral("SELECT LOGOTIPO FROM TORVA_FIS.EMPRESA"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = TORVA.PKG_TORVA.GET_EMPRESA")};
+}
+QStringList usuarioBancoSql() { return {QStringLiteral("select user \"USER\" from dual")}; }
+QStringList empresaAtualSql() { return {QStringLiteral("select TORVA.PKG_TORVA.Get_Empresa EMPRESA from dual")}; }
+QStringList dataServidorSql() { return {QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")}; }
+QStringList leParametrosSessaoSql() {
+    return {QStringLiteral("select * from torva.torva_session where name like '*BDE*%' order by n_value")};
+}
+QStringList apagaParametrosSessaoSql() {
+    return {QStringLiteral("delete torva.torva_session where name like '*BDE*%'")};
+}
+constexpr QLatin1StringView kSessionMarker{"*BDE*"};
 
 // The classes HabilitaControles knows, one to one with ours:
 // - a plain line edit (TEdit) and a bound edit (TDBEdit): read-only toggles, the control stays
@@ -87,7 +94,7 @@ QString NomeEmpresa(double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
-    db::ScratchQuery q(kAlias, kNomeEmpresa);
+    db::ScratchQuery q(db::kDataBaseAlias, nomeEmpresaSql());
     q.paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
     q.open();
     return upperAsciiOnly(q.fieldByName(QStringLiteral("NOME")).asString());
@@ -96,7 +103,7 @@ QString NomeEmpresa(double codigoEmpresa)
 std::optional<QImage> LogotipoEmpresa()
 {
     try {
-        db::ScratchQuery q(kAlias, kLogotipoEmpresa);
+        db::ScratchQuery q(db::kDataBaseAlias, logotipoEmpresaSql());
         q.open();
         if (q.isEmpty())
             return std::nullopt;
@@ -104,18 +111,21 @@ std::optional<QImage> LogotipoEmpresa()
         if (logo.isNull())
             return std::nullopt;
         QImage image;
-        if (!image.loadFromData(logo.asBytes()))
+        if (!image.loadFromData(logo.asBytes())) {
+            qCWarning(lcModule) << "company logo not loaded: the stored bytes are no picture";
             return std::nullopt;
+        }
         return image;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A logo is decoration: any failure means no logo.
+        warnNoResult("company logo not loaded:", error);
         return std::nullopt;
     }
 }
 
 QString UsuarioBanco()
 {
-    db::ScratchQuery q(kAlias, kUsuarioBanco);
+    db::ScratchQuery q(db::kDataBaseAlias, usuarioBancoSql());
     q.open();
     return q.fieldByName(QStringLiteral("USER")).asString();
 }
@@ -123,11 +133,7 @@ QString UsuarioBanco()
 QVariant BuscaValor(const QString& table, const QString& selectList, const QString& keyColumn,
                     const QVariant& keyValue, const QString& condition)
 {
-    QStringList sql{QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM ") + table +
-                    QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :1")};
-    if (!condition.isEmpty())
-        sql << QStringLiteral("AND (") + condition + QStringLiteral(")");
-    db::ScratchQuery q(kAlias, sql);
+    db::ScratchQuery q(db::kDataBaseAlias, statement::buscaValor(table, selectList, keyColumn, condition));
     q.paramByName(QStringLiteral("1")).setAsString(db::Field::textOf(keyValue));
     q.open();
     if (q.isEmpty())
@@ -137,7 +143,7 @@ QVariant BuscaValor(const QString& table, const QString& selectList, const QStri
 
 QVariant LeConfiguracao(const QString& column)
 {
-    db::ScratchQuery q(kAlias, {QStringLiteral("SELECT ") + column + QStringLiteral(" FROM TORVA.CONFIG_TORVA")});
+    db::ScratchQuery q(db::kDataBaseAlias, statement::leConfiguracao(column));
     q.open();
     if (q.isEmpty())
         return QVariant();
@@ -146,7 +152,7 @@ QVariant LeConfiguracao(const QString& column)
 
 int EmpresaAtual()
 {
-    db::ScratchQuery q(kAlias, kEmpresaAtual);
+    db::ScratchQuery q(db::kDataBaseAlias, empresaAtualSql());
     q.open();
     return int(q.fieldByName(QStringLiteral("EMPRESA")).asInteger());
 }
@@ -155,10 +161,12 @@ double ProximoSequencial(const QString& sequenceName)
 {
     const QString name = sequenceName.trimmed();
     try {
-        db::ScratchQuery q(kAlias, {QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        db::ScratchQuery q(db::kDataBaseAlias, statement::proximoSequencial(name));
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The user is told the sequence is missing; the database's own reason goes to the log.
+        warnNoResult("sequence not read:", error);
         throw db::DatabaseError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
     }
 }
@@ -180,7 +188,7 @@ void HabilitaControles(QWidget* container, bool enable)
 
 QDateTime DataServidor()
 {
-    db::ScratchQuery q(kAlias, kDataServidor);
+    db::ScratchQuery q(db::kDataBaseAlias, dataServidorSql());
     q.open();
     return q.fieldByName(QStringLiteral("Data")).asDateTime();
 }
@@ -218,7 +226,7 @@ QString LeParametrosSessao()
 {
     QString text;
     {
-        db::ScratchQuery q(kAlias, kLeParametrosSessao);
+        db::ScratchQuery q(db::kDataBaseAlias, leParametrosSessaoSql());
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             QString name = q.fieldByName(QStringLiteral("NAME")).asString();
@@ -226,7 +234,7 @@ QString LeParametrosSessao()
             text += name + u'=' + q.fieldByName(QStringLiteral("C_VALUE")).asString() + u'\n';
         }
     }
-    db::ScratchQuery del(kAlias, kApagaParametrosSessao);
+    db::ScratchQuery del(db::kDataBaseAlias, apagaParametrosSessaoSql());
     del.execSql();
     return text;
 }

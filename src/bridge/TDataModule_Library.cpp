@@ -10,19 +10,21 @@ namespace bridge {
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
-const QStringList kSetNlsParameters{QStringLiteral("BEGIN TORVA.SET_NLS_PARAMETERS; END;")};
-const QStringList kSetEmpresa{QStringLiteral("BEGIN TORVA.PKG_TORVA.SET_EMPRESA(:empresa); END;")};
-const QString kSetRole = QStringLiteral("SET ROLE TORVA_USER IDENTIFIED BY");
+QStringList setNlsParametersSql() { return {QStringLiteral("BEGIN TORVA.SET_NLS_PARAMETERS; END;")}; }
+QStringList setEmpresaSql() { return {QStringLiteral("BEGIN TORVA.PKG_TORVA.SET_EMPRESA(:empresa); END;")}; }
+QStringList setRoleSql(const QString& password) {
+    return {QStringLiteral("SET ROLE TORVA_USER IDENTIFIED BY ") + password};
+}
 
 void runSetEmpresa(double company) {
-    db::ScratchQuery q(QStringLiteral("Data_Base"), kSetEmpresa);
+    db::ScratchQuery q(db::kDataBaseAlias, setEmpresaSql());
     q.paramByName(QStringLiteral("empresa")).setAsFloat(company);
     q.execSql();
 }
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject* parent)
-    : QObject(parent), database1_(QStringLiteral("Data_Base")),
+    : QObject(parent), database1_(db::kDataBaseAlias),
       siLangDispatcher_Main_(new i18n::LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main_->setObjectName(QStringLiteral("siLangDispatcher_Main"));
@@ -79,11 +81,11 @@ void TDataModule_Library::Database1AfterConnect(db::Session& sender) {
     {
         const QString password = rolePassword();
         db::StatementTrace::addSecret(password); // masked wherever it turns up from now on
-        db::ScratchQuery role(QStringLiteral("Data_Base"), {kSetRole + u' ' + password});
+        db::ScratchQuery role(db::kDataBaseAlias, setRoleSql(password));
         role.execSql();
     }
     {
-        db::ScratchQuery nls(QStringLiteral("Data_Base"), kSetNlsParameters);
+        db::ScratchQuery nls(db::kDataBaseAlias, setNlsParametersSql());
         nls.execSql();
     }
     bool ok = false;

@@ -9,16 +9,18 @@
 namespace errors {
 
 namespace {
-const QStringList kGravaInconsistencia{
-    QStringLiteral("BEGIN") + QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
-    QStringLiteral("END;")};
-const QStringList kZeraInconsistencia{
-    QStringLiteral("BEGIN") + QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
-    QStringLiteral("  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;")};
+QStringList gravaInconsistenciaSql() {
+    return {QStringLiteral("BEGIN") + QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
+            QStringLiteral("END;")};
+}
+QStringList zeraInconsistenciaSql() {
+    return {QStringLiteral("BEGIN") + QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+            QStringLiteral("  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;")};
+}
 
 void clearInconsistencies()
 {
-    db::ScratchQuery q(QStringLiteral("Data_Base"), kZeraInconsistencia);
+    db::ScratchQuery q(db::kDataBaseAlias, zeraInconsistenciaSql());
     q.execSql();
 }
 } // namespace
@@ -26,7 +28,7 @@ void clearInconsistencies()
 void showAccountingInconsistencies()
 {
     {
-        db::ScratchQuery q(QStringLiteral("Data_Base"), kGravaInconsistencia);
+        db::ScratchQuery q(db::kDataBaseAlias, gravaInconsistenciaSql());
         q.execSql();
     }
     try {

@@ -17,9 +17,8 @@ namespace errors {
 TF_Erro* F_Erro = nullptr;
 
 namespace {
-const QStringList kMensagemErro{
-    QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")};
-const QString kAccountingMarker = QStringLiteral("CTB_ONLINE");
+QStringList mensagemErroSql() { return {QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")}; }
+constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
 } // namespace
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
@@ -77,7 +76,7 @@ void TF_Erro::translateOrdinary(const QString& message)
 {
     sMensagemTecnica = message;
     {
-        db::ScratchQuery q(QStringLiteral("Data_Base"), kMensagemErro);
+        db::ScratchQuery q(db::kDataBaseAlias, mensagemErroSql());
         q.paramByName(QStringLiteral("1")).setAsString(message);
         q.open();
         Memo1->setPlainText(q.fieldByName(QStringLiteral("MENSAGEM")).asString());

@@ -16,13 +16,15 @@
 namespace errors {
 
 namespace {
-const QStringList kInconsistencias{
-    QStringLiteral("select i.*,"),
-    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-    QStringLiteral("  from torva_fis.inconsistencia_contabilizacao i"),
-    QStringLiteral("order by i.data,"),
-    QStringLiteral("         i.especie"),
-};
+QStringList inconsistenciasSql() {
+    return {
+        QStringLiteral("select i.*,"),
+        QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+        QStringLiteral("  from torva_fis.inconsistencia_contabilizacao i"),
+        QStringLiteral("order by i.data,"),
+        QStringLiteral("         i.especie"),
+    };
+}
 
 QString shortDate(const QDateTime& value) {
     return db::formatDateTime(QString::fromLatin1(db::shortDateFormat()), value);
@@ -38,8 +40,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new db::Dataset(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
-    Q_Inconsistencia->setSql(kInconsistencias);
+    Q_Inconsistencia->setDatabaseName(db::kDataBaseAlias);
+    Q_Inconsistencia->setSql(inconsistenciasSql());
 
     DS_Inconsistencia = new ui::DataSource(this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));

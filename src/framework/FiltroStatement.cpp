@@ -13,7 +13,7 @@ namespace filtro {
 
 namespace {
 
-const QString descSuffix = QStringLiteral(" desc");
+constexpr QLatin1StringView kDescSuffix{" desc"};
 
 bool needsQuotes(const QString& entry) {
     for (const QChar c : entry)
@@ -160,8 +160,8 @@ QString criterion(const QString& memo, const QString& extra) {
 QString orderClause(const QStringList& ordering) {
     QStringList parts;
     for (const QString& entry : ordering) {
-        if (entry.endsWith(descSuffix))
-            parts << quotedField(entry.left(entry.size() - descSuffix.size())) + descSuffix;
+        if (entry.endsWith(kDescSuffix))
+            parts << quotedField(entry.left(entry.size() - kDescSuffix.size())) + kDescSuffix;
         else
             parts << commaEntry(entry);
     }

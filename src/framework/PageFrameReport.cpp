@@ -4,13 +4,9 @@
 
 #include "bridge/SharedRoutines.h"
 
-#include <QLoggingCategory>
-
 using report::px;
 
 namespace {
-Q_LOGGING_CATEGORY(lcReport, "torva.report")
-
 // Marks on the logo image that the logo was loaded for this report.
 constexpr int kLogoLoaded = 1;
 constexpr double kPrintablePortraitWidth = 718; // 190 mm
@@ -89,11 +85,7 @@ void PageFrameReport::CarregaLogotipo() {
         return;
     image.tag = kLogoLoaded;
     image.image = QImage();
-    try {
-        if (const std::optional<QImage> logo = bridge::LogotipoEmpresa())
-            image.image = *logo;
-    } catch (const std::exception& error) {
-        // The logo is decoration: the report prints on without it.
-        qCWarning(lcReport) << "company logo not loaded:" << error.what();
-    }
+    // A logo that cannot be read is left out (and logged) by LogotipoEmpresa.
+    if (const std::optional<QImage> logo = bridge::LogotipoEmpresa())
+        image.image = *logo;
 }

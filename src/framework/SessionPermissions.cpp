@@ -2,13 +2,14 @@
 
 #include "platform/db/ScratchQuery.h"
 
-const QStringList SessionPermissions::sql{
-    QStringLiteral("SELECT NVL(torva.pkg_torva.get_NO_INSERT,0) NO_INSERT, "
+QStringList SessionPermissions::sql() {
+    return {QStringLiteral("SELECT NVL(torva.pkg_torva.get_NO_INSERT,0) NO_INSERT, "
                    "NVL(torva.pkg_torva.get_NO_UPDATE,0) NO_UPDATE, "
                    "NVL(torva.pkg_torva.get_NO_DELETE,0) NO_DELETE from DUAL")};
+}
 
 SessionPermissions SessionPermissions::read() {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), sql);
+    db::ScratchQuery query(db::kDataBaseAlias, sql());
     query.open();
     SessionPermissions flags;
     flags.NO_Insert = query.fieldByName(QStringLiteral("NO_INSERT")).asFloat() == 1.0;

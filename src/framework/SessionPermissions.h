@@ -10,7 +10,7 @@ struct SessionPermissions {
     bool NO_Delete = false;
 
     /// The statement that reads the three flags.
-    static const QStringList sql;
+    static QStringList sql();
     /// Reads the flags on the session alias with a scratch query (freed also on failure).
     static SessionPermissions read();
 };

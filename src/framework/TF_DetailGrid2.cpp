@@ -28,9 +28,9 @@
 
 namespace {
 
-const QString speedButtonClass = QStringLiteral("TSpeedButton");
-const QString menuItemClass = QStringLiteral("TMenuItem");
-const QString gridClass = QStringLiteral("TDBGrid");
+constexpr QLatin1StringView kSpeedButtonClass{"TSpeedButton"};
+constexpr QLatin1StringView kMenuItemClass{"TMenuItem"};
+constexpr QLatin1StringView kGridClass{"TDBGrid"};
 
 // The objects a window owns, in creation order. Another window parented here (a detail window's
 // item window) owns its own controls, so the walk stops at it; menus are popups but belong here.
@@ -303,12 +303,9 @@ void TF_DetailGrid2::usePopupMenu2(QWidget* control) {
 // ---- handlers ----
 
 void TF_DetailGrid2::FormShow() {
-    try {
-        if (FirstTabField && FirstTabField->isEnabled() && canTakeFocus(FirstTabField))
-            FirstTabField->setFocus(Qt::OtherFocusReason);
-    } catch (...) {
-        // A field that cannot take the focus leaves it where it is.
-    }
+    // A field that cannot take the focus leaves it where it is.
+    if (FirstTabField && FirstTabField->isEnabled() && canTakeFocus(FirstTabField))
+        FirstTabField->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_DetailGrid2::B_NovoClick() {
@@ -384,21 +381,21 @@ void TF_DetailGrid2::lockControls() {
         // Exact classes only: buttons and grids of derived classes keep their state.
         if (object->metaObject() == &ui::SpeedButton::staticMetaObject && object != B_Sair) {
             auto* button = static_cast<ui::SpeedButton*>(object);
-            TSavedObject* entry = saveObject(button, speedButtonClass);
+            TSavedObject* entry = saveObject(button, kSpeedButtonClass);
             if (!entry)
                 return;
             entry->Enabled = ownEnabled(button);
             button->setEnabled(false);
         } else if (isMenuItem(object) && object != Sair1) {
             auto* item = static_cast<QAction*>(object);
-            TSavedObject* entry = saveObject(item, menuItemClass);
+            TSavedObject* entry = saveObject(item, kMenuItemClass);
             if (!entry)
                 return;
             entry->Enabled = item->isEnabled();
             item->setEnabled(false);
         } else if (object->metaObject() == &ui::DBGrid::staticMetaObject) {
             auto* grid = static_cast<ui::DBGrid*>(object);
-            TSavedObject* entry = saveObject(grid, gridClass);
+            TSavedObject* entry = saveObject(grid, kGridClass);
             if (!entry)
                 return;
             entry->ReadOnly = grid->isReadOnly();
@@ -432,11 +429,11 @@ void TF_DetailGrid2::restoreSavedObjects() {
         QObject* object = entry.SavedObject;
         if (!object)
             continue;
-        if (entry.SavedClass == speedButtonClass)
+        if (entry.SavedClass == kSpeedButtonClass)
             static_cast<QWidget*>(object)->setEnabled(entry.Enabled);
-        else if (entry.SavedClass == menuItemClass)
+        else if (entry.SavedClass == kMenuItemClass)
             static_cast<QAction*>(object)->setEnabled(entry.Enabled);
-        else if (entry.SavedClass == gridClass)
+        else if (entry.SavedClass == kGridClass)
             static_cast<ui::DBGrid*>(object)->setReadOnly(entry.ReadOnly);
         entry = TSavedObject{};
     }

@@ -1,5 +1,7 @@
 #include "TF_EntryGrid2.h"
 
+#include "ListStatement.h"
+
 #include "bridge/TDataModule_Library.h"
 #include "platform/db/SqlText.h"
 
@@ -22,21 +24,9 @@
 #include <QShowEvent>
 
 namespace {
-const QString orderMarker = QStringLiteral("/* Clausula ORDER BY */");
-const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
-const QString descending = QStringLiteral(" DESC /* ORDER DESC */");
-const QString keyParam = QStringLiteral("pChaveUnica");
-
 /// A statement's full text as its line list gives it, ending with a line break.
 QString fullText(const db::Dataset& dataset) {
     return dataset.sqlText() + u'\n';
-}
-
-/// The lines of a statement text; a final line break ends the last line instead of adding one.
-QStringList linesOf(QString text) {
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
 }
 
 /// Statement texts compared as the filter compares them: letter case and final line breaks aside.
@@ -46,10 +36,6 @@ bool sameStatement(QString a, QString b) {
     while (b.endsWith(u'\n'))
         b.chop(1);
     return a.toLower() == b.toLower();
-}
-
-QString quotedName(const QString& name) {
-    return db::quotedIdentifier(name);
 }
 } // namespace
 
@@ -203,7 +189,7 @@ void TF_EntryGrid2::runFilter(bool interactive, const QString& extraCondition) {
     if (!interactive)
         ULTIMA_CONDICAO_EXTRA = extraCondition;
     ui::HourglassCursor hourglass;
-    dataset->setSql(linesOf(result.sql));
+    dataset->setSql(liststatement::linesOf(result.sql));
     for (const FilterParam& saved : result.params) {
         db::Param& param = dataset->paramByName(saved.name);
         param.setDataType(saved.dataType);
@@ -225,16 +211,10 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid* grid, int column) {
     if (!field)
         return;
     db::Dataset* dataset = field->dataset();
-    const QString quoted = quotedName(field->fieldName());
-    const QString text = fullText(*dataset);
-    const QString direction = text.contains("ORDER BY " + quoted + ascending) ? descending : ascending;
-    const int marker = text.indexOf(orderMarker);
-    QStringList lines = marker >= 0 ? linesOf(text.left(marker)) : linesOf("SELECT * FROM (" + text + ") X");
-    lines << orderMarker << "ORDER BY " + quoted + direction;
-    dataset->setSql(lines);
+    dataset->setSql(liststatement::orderedByTitle(fullText(*dataset), field->fieldName()));
     dataset->open();
     if (dataset == MainTableFiltro)
-        ULTIMO_ORDER_BY_Filtro = quoted;
+        ULTIMO_ORDER_BY_Filtro = db::quotedIdentifier(field->fieldName());
 }
 
 // ---- refreshing one row ----
@@ -243,11 +223,10 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     db::Dataset* table = MainTable;
     if (!table)
         return;
-    db::ScratchQuery query(QStringLiteral("Data_Base"), {"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
-                                                         " WHERE " + pChaveUnica + " = :" + keyParam});
+    db::ScratchQuery query(db::kDataBaseAlias, liststatement::rowByKey(SQL_INICIAL_Filtro, pChaveUnica));
     for (int i = 0; i < query.params().count(); ++i) {
         db::Param& param = query.params().at(i);
-        if (param.name().compare(keyParam, Qt::CaseInsensitive) == 0) {
+        if (param.name().compare(liststatement::kKeyParam, Qt::CaseInsensitive) == 0) {
             const db::Field& key = table->fieldByName(pChaveUnica);
             param.setDataType(key.dataType());
             param.setValue(key.value());

@@ -101,7 +101,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     Query1->setObjectName(QStringLiteral("Query1"));
-    Query1->setDatabaseName(QStringLiteral("Data_Base"));
+    Query1->setDatabaseName(db::kDataBaseAlias);
 
     ToolBar1->addButton(QStringLiteral("B_OK"), {}, {})->setOnClick([this] { B_OKClick(); });
     ToolBar1->addButton(QStringLiteral("B_Cancela"), {}, {})->setOnClick([this] { B_CancelaClick(); });

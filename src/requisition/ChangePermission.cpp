@@ -16,7 +16,7 @@ QStringList permissionSql() {
 } // namespace
 
 bool permiteAlterarRequisicao() {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), permissionSql());
+    db::ScratchQuery query(db::kDataBaseAlias, permissionSql());
     query.paramByName(QStringLiteral("username")).setAsString(bridge::UsuarioBanco());
     query.open();
     return !query.isEmpty() && query.fieldByName(QStringLiteral("PERMITE_ALTERAR_REQUISICAO")).asFloat() == 1;

@@ -87,7 +87,7 @@ void ChargingRules::DBEdit6Exit(db::Dataset& item) {
     const QString palavra = unificado() ? tr("Conta Contábil") : tr("Empenho");
 
     {
-        db::ScratchQuery ativo(QStringLiteral("Data_Base"), empenhoAtivoSql());
+        db::ScratchQuery ativo(db::kDataBaseAlias, empenhoAtivoSql());
         ativo.paramByName(QStringLiteral("codigo_empenho")).setAsFloat(empenho.asFloat());
         ativo.open();
         if (!ativo.isEmpty() && !ativo.fieldByName(QStringLiteral("ativo")).isNull() &&
@@ -101,7 +101,7 @@ void ChargingRules::DBEdit6Exit(db::Dataset& item) {
     if (unificado())
         verifica_conta_contabil(item, empenho.asFloat());
 
-    db::ScratchQuery permitido(QStringLiteral("Data_Base"), {empenhoPermitidoSql(unificado())});
+    db::ScratchQuery permitido(db::kDataBaseAlias, {empenhoPermitidoSql(unificado())});
     permitido.paramByName(QStringLiteral("material")).setAsString(host_.materialText());
     if (unificado())
         permitido.paramByName(QStringLiteral("codigo_empresa"))
@@ -137,7 +137,7 @@ void ChargingRules::DBEdit3Exit(db::Dataset& item) {
     const bool folha = folhaPagamento();
     const bool varios =
         unificado() && Q_ContaContabil.fieldByName(QStringLiteral("possui_objeto_custo")).asFloat() > 1;
-    db::ScratchQuery query(QStringLiteral("Data_Base"),
+    db::ScratchQuery query(db::kDataBaseAlias,
                            objetoCustoFuncionarioSql(folha, unificado(), varios));
     query.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(objetoCusto.asFloat());
     query.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
@@ -170,7 +170,7 @@ void ChargingRules::DBEdit3Exit(db::Dataset& item) {
 void ChargingRules::edtBemExit(db::Dataset& item) {
     const double codigoBem = item.fieldByName(QStringLiteral("CODIGO_BEM")).asFloat();
     if (codigoBem != 0) {
-        db::ScratchQuery bem(QStringLiteral("Data_Base"), bemSql());
+        db::ScratchQuery bem(db::kDataBaseAlias, bemSql());
         bem.paramByName(QStringLiteral("CODIGO_BEM")).setAsFloat(codigoBem);
         bem.open();
         if (bem.isEmpty()) {

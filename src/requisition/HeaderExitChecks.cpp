@@ -78,7 +78,7 @@ void verificaSolicitante(db::Dataset& header) {
 
 MovementTypeResult aplicaTipoMovimentacao(db::Dataset& header) {
     {
-        db::ScratchQuery tipo(QStringLiteral("Data_Base"), tipoMovimentacaoSql());
+        db::ScratchQuery tipo(db::kDataBaseAlias, tipoMovimentacaoSql());
         tipo.paramByName(QStringLiteral("codigo"))
             .setAsFloat(field(header, "CODIGO_TIPO_MOVIMENTACAO").asFloat());
         tipo.open();
@@ -115,7 +115,7 @@ MovementTypeResult aplicaTipoMovimentacao(db::Dataset& header) {
 }
 
 void verificaOrdemServicoFrotas(db::Dataset& header) {
-    db::ScratchQuery ordem(QStringLiteral("Data_Base"), ordemServicoFrotasSql());
+    db::ScratchQuery ordem(db::kDataBaseAlias, ordemServicoFrotasSql());
     ordem.paramByName(QStringLiteral("SEQUENCIAL_ORDEM_SERVICO"))
         .setAsFloat(field(header, "SEQUENCIAL_ORDEM_SERVICO").asFloat());
     ordem.open();

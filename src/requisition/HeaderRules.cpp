@@ -50,7 +50,7 @@ bool isOne(const db::Field& flag) {
 }
 
 void requireRequester(db::Dataset& header, const HeaderRuleContext& context) {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), requesterSql());
+    db::ScratchQuery query(db::kDataBaseAlias, requesterSql());
     query.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
         .setAsFloat(field(header, "CODIGO_FUNCIONARIO").asFloat());
     query.open();
@@ -66,7 +66,7 @@ void requireRequester(db::Dataset& header, const HeaderRuleContext& context) {
 /// Rules 5 to 8: the movement type must exist, issue stock as a requisition and, when it asks for
 /// one, come with an integration document; otherwise a document typed earlier is dropped.
 void requireMovementType(db::Dataset& header) {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), movementTypeSql());
+    db::ScratchQuery query(db::kDataBaseAlias, movementTypeSql());
     query.paramByName(QStringLiteral("codigo_tipo_movimentacao"))
         .setAsFloat(field(header, "CODIGO_TIPO_MOVIMENTACAO").asFloat());
     query.open();

@@ -29,7 +29,7 @@ bool autorizaRequisicaoGrupo(db::Dataset& Q_Pesquisa, qint64 material) {
     Q_Pesquisa.close();
     Q_Pesquisa.paramByName(QStringLiteral("material")).setAsInteger(material);
     Q_Pesquisa.open();
-    db::ScratchQuery permissao(QStringLiteral("Data_Base"), autorizaRequisicaoSql());
+    db::ScratchQuery permissao(db::kDataBaseAlias, autorizaRequisicaoSql());
     permissao.paramByName(QStringLiteral("grupo"))
         .setAsInteger(Q_Pesquisa.fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger());
     permissao.paramByName(QStringLiteral("familia"))

@@ -26,7 +26,7 @@ void preencheItemNovo(db::Dataset& item, const db::Dataset& header) {
     itemField("NUMERO_REQUISICAO").setValue(headerField("NUMERO_REQUISICAO").value());
     itemField("DATA_ATENDIMENTO").setValue(headerField("DATA").value());
 
-    db::ScratchQuery objeto(QStringLiteral("Data_Base"),
+    db::ScratchQuery objeto(db::kDataBaseAlias,
                             objetoCustoFuncionarioSql(headerField("CODIGO_FUNCIONARIO").asFloat()));
     objeto.open();
     if (objeto.isEmpty())

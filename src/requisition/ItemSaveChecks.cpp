@@ -260,7 +260,7 @@ void ItemSaveChecks::Q_Item_RequisicaoBeforePost(db::Dataset& item) {
 }
 
 void ItemSaveChecks::checkUnit(db::Dataset& item) {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), unidadeMaterialSql());
+    db::ScratchQuery query(db::kDataBaseAlias, unidadeMaterialSql());
     query.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     query.paramByName(QStringLiteral("unidade_medida"))
         .setAsString(fieldOf(item, "CODIGO_UNIDADE_DIGITADA_RET").asString());
@@ -270,7 +270,7 @@ void ItemSaveChecks::checkUnit(db::Dataset& item) {
 }
 
 void ItemSaveChecks::convertQuantity(db::Dataset& item) {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), conversaoCustoSql());
+    db::ScratchQuery query(db::kDataBaseAlias, conversaoCustoSql());
     query.paramByName(QStringLiteral("codigo_unidade_medida"))
         .setAsString(fieldOf(item, "CODIGO_UNIDADE_DIGITADA_RET").asString());
     query.paramByName(QStringLiteral("quantidade")).setAsFloat(floatOf(item, "QUANTIDADE_DIGITADA_RET"));
@@ -286,7 +286,7 @@ void ItemSaveChecks::convertQuantity(db::Dataset& item) {
 }
 
 void ItemSaveChecks::checkPermission(db::Dataset& item) {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), autorizaRequisicaoSql());
+    db::ScratchQuery query(db::kDataBaseAlias, autorizaRequisicaoSql());
     query.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     query.open();
     if (query.isEmpty() || query.fieldByName(QStringLiteral("autoriza_requisicao")).asFloat() != 1) {
@@ -299,7 +299,7 @@ void ItemSaveChecks::checkPermission(db::Dataset& item) {
 
 void ItemSaveChecks::checkCommitment(db::Dataset& item) {
     {
-        db::ScratchQuery ativo(QStringLiteral("Data_Base"), empenhoValidoSql());
+        db::ScratchQuery ativo(db::kDataBaseAlias, empenhoValidoSql());
         ativo.paramByName(QStringLiteral("empenho")).setAsFloat(floatOf(item, "CODIGO_EMPENHO"));
         ativo.open();
         if (ativo.isEmpty())
@@ -307,7 +307,7 @@ void ItemSaveChecks::checkCommitment(db::Dataset& item) {
     }
     bool grupoComEmpenho = false;
     {
-        db::ScratchQuery grupo(QStringLiteral("Data_Base"), empenhoGrupoSql());
+        db::ScratchQuery grupo(db::kDataBaseAlias, empenhoGrupoSql());
         grupo.paramByName(QStringLiteral("material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
         grupo.open();
         grupoComEmpenho = !grupo.isEmpty() && !grupo.fieldByName(QStringLiteral("codigo_empenho")).isNull();
@@ -315,7 +315,7 @@ void ItemSaveChecks::checkCommitment(db::Dataset& item) {
     if (grupoComEmpenho || host_.plano_contas_unificado() != 0)
         return;
     const bool comObjetoCusto = !isEmpty(fieldOf(item, "CODIGO_OBJETO_CUSTO"));
-    db::ScratchQuery permitido(QStringLiteral("Data_Base"), grupoObjetoEmpenhoSql(comObjetoCusto));
+    db::ScratchQuery permitido(db::kDataBaseAlias, grupoObjetoEmpenhoSql(comObjetoCusto));
     permitido.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     permitido.paramByName(QStringLiteral("codigo_empenho")).setAsFloat(floatOf(item, "CODIGO_EMPENHO"));
     if (comObjetoCusto)
@@ -330,7 +330,7 @@ void ItemSaveChecks::checkAccount(db::Dataset& item) {
     charging_.verifica_conta_contabil(item, floatOf(item, "CODIGO_EMPENHO"));
     const db::Dataset& conta = charging_.Q_ContaContabil;
     if (conta.fieldByName(QStringLiteral("possui_objeto_custo")).asFloat() >= 1) {
-        db::ScratchQuery query(QStringLiteral("Data_Base"), objetoCustoContaSql());
+        db::ScratchQuery query(db::kDataBaseAlias, objetoCustoContaSql());
         query.paramByName(QStringLiteral("codigo_conta_contabil"))
             .setAsFloat(conta.fieldByName(QStringLiteral("codigo_conta_contabil")).asFloat());
         query.paramByName(QStringLiteral("codigo_objeto_custo"))
@@ -347,7 +347,7 @@ void ItemSaveChecks::checkAccount(db::Dataset& item) {
         refuse(tr(
             "Atenção! Para este tipo de movimentação escolhida, é obrigatório informar o Objeto de Custo!"));
     if (!isEmpty(fieldOf(item, "CODIGO_EMPENHO"))) {
-        db::ScratchQuery query(QStringLiteral("Data_Base"), contaFinanceiraSql());
+        db::ScratchQuery query(db::kDataBaseAlias, contaFinanceiraSql());
         query.paramByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(floatOf(item, "CODIGO_EMPENHO"));
         query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(header("CODIGO_EMPRESA").asFloat());
         query.open();
@@ -360,14 +360,14 @@ void ItemSaveChecks::checkAccount(db::Dataset& item) {
 
 void ItemSaveChecks::checkStock(db::Dataset& item) {
     {
-        db::ScratchQuery lock(QStringLiteral("Data_Base"), bloqueiaEstoqueSql());
+        db::ScratchQuery lock(db::kDataBaseAlias, bloqueiaEstoqueSql());
         lock.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
         lock.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
             .setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
         lock.open();
     }
     {
-        db::ScratchQuery saldo(QStringLiteral("Data_Base"), saldoEstoqueSql());
+        db::ScratchQuery saldo(db::kDataBaseAlias, saldoEstoqueSql());
         saldo.paramByName(QStringLiteral("material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
         saldo.paramByName(QStringLiteral("almoxarifado")).setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
         saldo.paramByName(QStringLiteral("ano_requisicao")).setAsFloat(floatOf(item, "ANO_REQUISICAO"));
@@ -383,14 +383,14 @@ void ItemSaveChecks::checkStock(db::Dataset& item) {
         }
     }
     {
-        db::ScratchQuery bloqueio(QStringLiteral("Data_Base"), bloqueioMaterialSql());
+        db::ScratchQuery bloqueio(db::kDataBaseAlias, bloqueioMaterialSql());
         bloqueio.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
         bloqueio.open();
         if (!bloqueio.isEmpty() &&
             bloqueio.fieldByName(QStringLiteral("tipo")).asString() == QLatin1String("B"))
             refuse(tr("Não é possível realizar esta operação com um material bloqueado !"));
     }
-    db::ScratchQuery tipo(QStringLiteral("Data_Base"), tipoMaterialSql());
+    db::ScratchQuery tipo(db::kDataBaseAlias, tipoMaterialSql());
     tipo.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     tipo.open();
     if (tipo.isEmpty())
@@ -398,7 +398,7 @@ void ItemSaveChecks::checkStock(db::Dataset& item) {
 }
 
 void ItemSaveChecks::checkRegistration(db::Dataset& item) {
-    db::ScratchQuery query(QStringLiteral("Data_Base"), estoqueCadastradoSql());
+    db::ScratchQuery query(db::kDataBaseAlias, estoqueCadastradoSql());
     query.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     query.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
     query.open();

@@ -13,7 +13,6 @@ namespace requisition {
 
 namespace {
 
-constexpr char kAlias[] = "Data_Base";
 
 QStringList verificaSql() {
     return {
@@ -90,10 +89,10 @@ db::Field& itemField(db::Dataset& item, const char* column) {
 MaterialRules::MaterialRules(ItemCheckContext& context, WarehouseRules& warehouse)
     : context_(context), warehouse_(warehouse) {
     Q_Verifica.setObjectName(QStringLiteral("Q_Verifica"));
-    Q_Verifica.setDatabaseName(QString::fromLatin1(kAlias));
+    Q_Verifica.setDatabaseName(db::kDataBaseAlias);
     Q_Verifica.setSql(verificaSql());
     Q_Pesquisa.setObjectName(QStringLiteral("Q_Pesquisa"));
-    Q_Pesquisa.setDatabaseName(QString::fromLatin1(kAlias));
+    Q_Pesquisa.setDatabaseName(db::kDataBaseAlias);
     Q_Pesquisa.setSql(grupoFamiliaMaterialSql());
 }
 
@@ -157,7 +156,7 @@ void MaterialRules::fillNameAndUnit(db::Dataset& item) {
 }
 
 void MaterialRules::proposeTypedUnit(db::Dataset& item) {
-    db::ScratchQuery unidades(QString::fromLatin1(kAlias), unidadesSql());
+    db::ScratchQuery unidades(db::kDataBaseAlias, unidadesSql());
     unidades.paramByName(QStringLiteral("codigo_material"))
         .setAsFloat(itemField(item, "CODIGO_MATERIAL").asFloat());
     unidades.open();
@@ -170,7 +169,7 @@ void MaterialRules::checkPermission(qint64 material) {
     Q_Pesquisa.close();
     Q_Pesquisa.paramByName(QStringLiteral("material")).setAsInteger(material);
     Q_Pesquisa.open();
-    db::ScratchQuery permissao(QString::fromLatin1(kAlias), permissaoSql());
+    db::ScratchQuery permissao(db::kDataBaseAlias, permissaoSql());
     permissao.paramByName(QStringLiteral("grupo"))
         .setAsInteger(Q_Pesquisa.fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger());
     permissao.paramByName(QStringLiteral("familia"))
@@ -186,7 +185,7 @@ void MaterialRules::checkPermission(qint64 material) {
 }
 
 void MaterialRules::takeGroupCommitment(db::Dataset& item) {
-    db::ScratchQuery empenho(QString::fromLatin1(kAlias), empenhoDoGrupoSql());
+    db::ScratchQuery empenho(db::kDataBaseAlias, empenhoDoGrupoSql());
     empenho.paramByName(QStringLiteral("codigo_material"))
         .setAsFloat(itemField(item, "CODIGO_MATERIAL").asFloat());
     empenho.open();

@@ -27,7 +27,7 @@ void QuantityRules::DBEdit2Exit(db::Dataset& item) {
     const db::Field& material = item.fieldByName(QStringLiteral("CODIGO_MATERIAL"));
     if (material.isNull())
         return;
-    db::ScratchQuery conversao(QStringLiteral("Data_Base"), conversaoSql());
+    db::ScratchQuery conversao(db::kDataBaseAlias, conversaoSql());
     conversao.paramByName(QStringLiteral("codigo_material")).setAsFloat(material.asFloat());
     conversao.paramByName(QStringLiteral("quantidade"))
         .setAsFloat(item.fieldByName(QStringLiteral("QUANTIDADE_DIGITADA_RET")).asFloat());

@@ -106,7 +106,7 @@ QString materialSearchStatement() {
 db::Dataset* makeQuery(QObject* owner, const char* name, const QStringList& statement) {
     auto* query = new db::Dataset(owner);
     query->setObjectName(QLatin1String(name));
-    query->setDatabaseName(QStringLiteral("Data_Base"));
+    query->setDatabaseName(db::kDataBaseAlias);
     query->setSql(statement);
     return query;
 }

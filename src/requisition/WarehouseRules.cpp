@@ -12,7 +12,6 @@ namespace requisition {
 
 namespace {
 
-constexpr char kAlias[] = "Data_Base";
 
 QStringList nomeAlmoxarifadoSql() {
     return {
@@ -114,7 +113,7 @@ void WarehouseRules::verificaAlmoxarifado(db::Dataset& item, double Material, do
                 .arg(context_.header(QStringLiteral("CODIGO_EMPRESA")).asString()));
         return;
     }
-    db::ScratchQuery nome(QString::fromLatin1(kAlias), nomeAlmoxarifadoSql());
+    db::ScratchQuery nome(db::kDataBaseAlias, nomeAlmoxarifadoSql());
     nome.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
         .setAsFloat(context_.codigoAlmoxarifado.toDouble());
     nome.open();
@@ -136,7 +135,7 @@ void WarehouseRules::DBEdit4Exit(db::Dataset& item) {
         return;
     }
     if (!almoxarifado.isNull()) {
-        db::ScratchQuery pertence(QString::fromLatin1(kAlias), pertenceAoMaterialSql());
+        db::ScratchQuery pertence(db::kDataBaseAlias, pertenceAoMaterialSql());
         pertence.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsInteger(material.asInteger());
         pertence.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsInteger(almoxarifado.asInteger());
         pertence.paramByName(QStringLiteral("CODIGO_EMPRESA"))
@@ -161,7 +160,7 @@ void WarehouseRules::DBEdit4Exit(db::Dataset& item) {
 
 QString WarehouseRules::ValidaAlmoxarifado(db::Dataset& item, double codigo_almoxarifado,
                                            double codigo_empresa, double codigo_material) {
-    db::ScratchQuery valida(QString::fromLatin1(kAlias),
+    db::ScratchQuery valida(db::kDataBaseAlias,
                             validaAlmoxarifadoSql(context_.header(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
                                                   itemField(item, "CODIGO_MATERIAL").asFloat()));
     valida.paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(codigo_almoxarifado);
@@ -187,7 +186,7 @@ QString WarehouseRules::ValidaAlmoxarifado(db::Dataset& item, double codigo_almo
 }
 
 void WarehouseRules::AtualizaEnderecoAlmoxarifado(db::Dataset& item) {
-    db::ScratchQuery endereco(QString::fromLatin1(kAlias), enderecoAlmoxarifadoSql());
+    db::ScratchQuery endereco(db::kDataBaseAlias, enderecoAlmoxarifadoSql());
     endereco.paramByName(QStringLiteral("MATERIAL")).setAsFloat(itemField(item, "CODIGO_MATERIAL").asFloat());
     endereco.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
         .setAsFloat(itemField(item, "CODIGO_ALMOXARIFADO").asFloat());

@@ -30,7 +30,7 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     setObjectName(objectName);
     setBorderStyle(BorderStyle::Sizeable);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QStringLiteral("Data_Base"));
+    Query->setDatabaseName(db::kDataBaseAlias);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DataSource1->setDataSet(Query);
     DataSource1->setAutoEdit(false);

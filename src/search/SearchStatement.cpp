@@ -105,7 +105,7 @@ QString toggledOrdering(const QString& statementText, const QString& fieldName) 
 
     const QString field = quotedName(fieldName);
     const QString direction =
-        statementText.contains(QLatin1String(" order by ") + field + ascending) ? descending : ascending;
+        statementText.contains(QLatin1String(" order by ") + field + kAscending) ? kDescending : kAscending;
 
     QString result = head;
     if (!condition.trimmed().isEmpty())
@@ -127,7 +127,7 @@ QStringList operatorsStartsFirst() {
 
 QStringList wrapped(const QString& callerSql, const QString& orderField) {
     QStringList lines{QStringLiteral("SELECT * FROM (")};
-    lines << linesOf(callerSql) << QStringLiteral(")") << whereMarker << orderByMarker;
+    lines << linesOf(callerSql) << QStringLiteral(")") << kWhereMarker << kOrderByMarker;
     if (!orderField.isEmpty())
         lines << QStringLiteral("ORDER BY ") + quotedName(orderField.trimmed());
     return lines;
@@ -135,7 +135,7 @@ QStringList wrapped(const QString& callerSql, const QString& orderField) {
 
 QStringList wrappedReport(const QString& callerSql) {
     QStringList lines{QStringLiteral("SELECT T.*  FROM (")};
-    lines << linesOf(callerSql) << QStringLiteral(") T ") << whereMarker << orderByMarker;
+    lines << linesOf(callerSql) << QStringLiteral(") T ") << kWhereMarker << kOrderByMarker;
     return lines;
 }
 
@@ -173,22 +173,22 @@ QString conditionLine(const QString& columnName, const QString& op, const QStrin
 
 QStringList withCondition(const QStringList& lines, const QString& condition) {
     QStringList result = lines;
-    const int where = lastLineHolding(result, whereMarker);
-    const int orderBy = lastLineHolding(result, orderByMarker);
+    const int where = lastLineHolding(result, kWhereMarker);
+    const int orderBy = lastLineHolding(result, kOrderByMarker);
     if (where < 0 || orderBy < where)
         throw std::logic_error("search statement without its WHERE and ORDER BY markers");
     result.erase(result.begin() + where, result.begin() + orderBy);
-    result.insert(where, whereMarker);
+    result.insert(where, kWhereMarker);
     result.insert(where + 1, condition);
     return result;
 }
 
 QStringList withOrdering(const QStringList& lines, const QString& fieldName) {
     QStringList result = lines;
-    const int orderBy = lastLineHolding(result, orderByMarker);
+    const int orderBy = lastLineHolding(result, kOrderByMarker);
     if (orderBy >= 0)
         result.erase(result.begin() + orderBy, result.end());
-    result << orderByMarker << QStringLiteral("ORDER BY ") + quotedName(fieldName);
+    result << kOrderByMarker << QStringLiteral("ORDER BY ") + quotedName(fieldName);
     return result;
 }
 

@@ -4,6 +4,8 @@
 // patterns of the word search. Pure text work, so that the exact statements are tested apart from
 // the windows.
 
+#include "framework/ListStatement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +22,11 @@ enum class CaseOption { Upper, Lower, Identical };
 
 namespace statement {
 
-inline const QString whereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString orderByMarker = QStringLiteral("/* Clausula ORDER BY */");
-inline const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
-inline const QString descending = QStringLiteral(" DESC /* ORDER DESC */");
+// The lookup dialogs write behind the same markers as the list windows.
+using liststatement::kAscending;
+using liststatement::kDescending;
+using liststatement::kOrderByMarker;
+using liststatement::kWhereMarker;
 
 /// A name in double quotes, inner double quotes doubled.
 QString quotedName(const QString& name);

@@ -1,5 +1,6 @@
 #include "TF_PesquisaGlobal.h"
 
+#include "bridge/ModuleLog.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HourglassCursor.h"
@@ -196,7 +197,9 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column) {
         Query->open();
     } catch (const db::EAbort&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The user sees "Erro no filtro!" and the previous ordering; the reason goes to the log.
+        bridge::warnNoResult("ordering not applied:", error);
         ui::Messages::error(tr("Erro no filtro!"));
         Query->setSql(previous);
         restoreParams(*Query, saved);

@@ -1,11 +1,13 @@
 #include "TF_PesquisaGlobal5Report.h"
 
+#include "bridge/ModuleLog.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 
 #include <QCheckBox>
@@ -22,13 +24,13 @@ namespace search {
 
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
-const QColor TF_PesquisaGlobal5Report::selectedBackground(10, 36, 106);
-
 namespace {
 constexpr int tickColumn = 0;
 constexpr int lastDataColumn = 9;
 constexpr int activeColumn = 10;
-const QString selField = QStringLiteral("SEL");
+constexpr QLatin1StringView kSelField{"SEL"};
+// Background of the selected row (the highlight colour of the system it imitates).
+constexpr QRgb kSelectedBackground = qRgb(10, 36, 106);
 } // namespace
 
 QStringList TF_PesquisaGlobal5Report::gridColumnNames() {
@@ -97,11 +99,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     }
     DBGrid1->setOnDrawColumnCell([this](ui::GridCell& cell) {
         if (cell.column == tickColumn)
-            cell.text = cell.value(selField).toString() == QLatin1String("1") ? QStringLiteral("☑")
+            cell.text = cell.value(kSelField).toString() == QLatin1String("1") ? QStringLiteral("☑")
                                                                               : QStringLiteral("☐");
         if (cell.selected) {
             cell.fontColor = Qt::white;
-            cell.background = selectedBackground;
+            cell.background = QColor(kSelectedBackground);
         } else {
             const bool active = !pnlAtivo->isVisibleTo(this) || activeField_.isEmpty() ||
                                 cell.value(activeField_).toString() == QLatin1String("1");
@@ -109,14 +111,14 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         }
     });
     ui::connectGuarded(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (multiple_ && index.column() == tickColumn && Query->findField(selField) &&
+        if (multiple_ && index.column() == tickColumn && Query->findField(kSelField) &&
             Query->moveTo(index.row()))
-            setTick(index.row(), Query->fieldByName(selField).asString() != QLatin1String("1"));
+            setTick(index.row(), Query->fieldByName(kSelField).asString() != QLatin1String("1"));
     });
     // A double click in multiple selection ticks the row before confirming it.
     disconnect(DBGrid1, &ui::DBGrid::dblClicked, this, nullptr);
     ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, [this] {
-        if (multiple_ && Query->findField(selField) && Query->recNo() > 0)
+        if (multiple_ && Query->findField(kSelField) && Query->recNo() > 0)
             setTick(Query->currentRow(), true);
         B_OK->click();
     });
@@ -169,7 +171,11 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
         if (ok)
             texts = resultTexts();
         resetParameters();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // A search that fails gives no selection, as if it had been cancelled (a refusal has
+        // shown its message already).
+        if (!dynamic_cast<const db::EAbort*>(&error))
+            bridge::warnNoResult("multi-select search failed:", error);
         resetParameters();
         texts.reset();
     }
@@ -218,7 +224,7 @@ void TF_PesquisaGlobal5Report::bindColumns() {
     } else {
         DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }
-    const int sel = ComboBox1->findText(selField, Qt::MatchFixedString);
+    const int sel = ComboBox1->findText(kSelField, Qt::MatchFixedString);
     if (multiple_ && sel >= 0)
         ComboBox1->removeItem(sel);
 }
@@ -262,17 +268,17 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
 void TF_PesquisaGlobal5Report::setTick(int row, bool ticked) {
     Query->moveTo(row);
     Query->edit();
-    Query->fieldByName(selField).setValue(ticked ? 1 : 0);
+    Query->fieldByName(kSelField).setValue(ticked ? 1 : 0);
     Query->post();
 }
 
 void TF_PesquisaGlobal5Report::markAll(Tick tick) {
-    if (!Query->isOpen() || Query->isEmpty() || !Query->findField(selField))
+    if (!Query->isOpen() || Query->isEmpty() || !Query->findField(kSelField))
         return;
     const int remembered = Query->currentRow();
     Query->first();
     for (int row = 0; Query->moveTo(row); ++row) {
-        const bool ticked = Query->fieldByName(selField).asString() == QLatin1String("1");
+        const bool ticked = Query->fieldByName(kSelField).asString() == QLatin1String("1");
         setTick(row, tick == Tick::Set || (tick == Tick::Invert && !ticked));
     }
     Query->moveTo(remembered);
@@ -299,7 +305,7 @@ QStringList TF_PesquisaGlobal5Report::resultTexts() {
         return {db::Field::textOf(columnValue(resultField + 1))};
     QStringList texts;
     for (int row = 0; Query->moveTo(row); ++row)
-        if (Query->fieldByName(selField).asString() == QLatin1String("1"))
+        if (Query->fieldByName(kSelField).asString() == QLatin1String("1"))
             texts << db::Field::textOf(columnValue(resultField + 1));
     return texts;
 }

@@ -54,7 +54,6 @@ public:
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();
 
-    static const QColor selectedBackground;
 
 protected:
     void changeEvent(QEvent* event) override;

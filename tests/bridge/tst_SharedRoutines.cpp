@@ -106,6 +106,7 @@ private slots:
     {
         const double first = ProximoSequencial(" TORVA_MAT.SQ_NUMERO_REQUISICAO ");
         QCOMPARE(ProximoSequencial("TORVA_MAT.SQ_NUMERO_REQUISICAO"), first + 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^sequence not read: .*SQ_NAO_EXISTE"));
         try {
             ProximoSequencial("  TORVA_MAT.SQ_NAO_EXISTE ");
             QFAIL("no error");
@@ -159,7 +160,13 @@ private slots:
         exec("UPDATE TORVA_FIS__EMPRESA SET LOGOTIPO = NULL");
         QVERIFY(!LogotipoEmpresa().has_value());
         exec("UPDATE TORVA_FIS__EMPRESA SET LOGOTIPO = X'00010203'");
+        QTest::ignoreMessage(QtWarningMsg, "company logo not loaded: the stored bytes are no picture");
         QVERIFY(!LogotipoEmpresa().has_value());
+        // A failing statement is no logo either, with the database's reason in the log.
+        exec("ALTER TABLE TORVA_FIS__EMPRESA RENAME COLUMN LOGOTIPO TO LOGOTIPO_OLD");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^company logo not loaded: .*LOGOTIPO"));
+        QVERIFY(!LogotipoEmpresa().has_value());
+        exec("ALTER TABLE TORVA_FIS__EMPRESA RENAME COLUMN LOGOTIPO_OLD TO LOGOTIPO");
 
         QImage picture(8, 4, QImage::Format_RGB32);
         picture.fill(Qt::red);

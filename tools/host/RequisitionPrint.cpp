@@ -23,7 +23,7 @@ bool findHeader(db::Dataset& header, int year, int number) {
 } // namespace
 
 void printRequisitionToPdf(QSqlDatabase& db, int company, int year, int number, const QString& pdfPath) {
-    db::Session session(QStringLiteral("Data_Base"));
+    db::Session session(db::kDataBaseAlias);
     session.adoptHandle(&db);
     const QString key = QStringLiteral("%1/%2").arg(year).arg(number);
 
@@ -55,7 +55,7 @@ void printRequisitionToPdf(QSqlDatabase& db, int company, int year, int number, 
 }
 
 void printRequisitionListToPdf(QSqlDatabase& db, const QString& pdfPath) {
-    db::Session session(QStringLiteral("Data_Base"));
+    db::Session session(db::kDataBaseAlias);
     session.adoptHandle(&db);
     requisition::TF_Requisicao_Material_Novo window;
     window.show(); // showing runs the search of the current company

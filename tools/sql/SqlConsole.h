@@ -5,12 +5,13 @@
 // message on the error stream.
 
 #include "SqlScript.h"
+#include "platform/db/DatabaseAlias.h"
 
 #include <QTextStream>
 
 class SqlConsole {
 public:
-    SqlConsole(QTextStream& out, QTextStream& err, const QString& alias = QStringLiteral("Data_Base"));
+    SqlConsole(QTextStream& out, QTextStream& err, const QString& alias = db::kDataBaseAlias);
 
     /// Runs one statement and prints its result or its error; true when it succeeded.
     bool run(const SqlScript::Statement& statement);

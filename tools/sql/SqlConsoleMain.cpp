@@ -44,7 +44,7 @@ bool runOn(const QString& path, const SqlConsoleOptions& options,
            const QList<SqlScript::Statement>& statements, QTextStream& out, QTextStream& err) {
     QSqlDatabase host = hostdb::open(path, connectionName, options.user);
     hostdb::setCompany(host, options.company);
-    db::Session session(QStringLiteral("Data_Base"));
+    db::Session session(db::kDataBaseAlias);
     session.adoptHandle(&host);
     const int observer = options.trace ? traceTo(err) : -1;
     const bool succeeded = SqlConsole(out, err).runAll(statements);

@@ -3,6 +3,7 @@
 // fields that are read as needed, with browse/edit/insert states, events and cached updates.
 
 #include "CellStore.h"
+#include "DatabaseAlias.h"
 #include "Field.h"
 #include "Params.h"
 #include "UpdateSql.h"
@@ -186,7 +187,7 @@ private:
     void sendUpdate(const QStringList& statement, const Row& row);
     void requireBrowse(const char* operation) const;
 
-    QString databaseName_ = QStringLiteral("Data_Base");
+    QString databaseName_ = kDataBaseAlias;
     QStringList sql_;
     QString sqlText_;
     Params params_;

@@ -2,6 +2,8 @@
 // The database connection under an alias ("Data_Base"), found by every dataset of the module.
 // Either adopts the host's open connection or opens its own from its parameter list.
 
+#include "DatabaseAlias.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ class Dataset;
 
 class Session {
 public:
-    explicit Session(const QString& databaseName = QStringLiteral("Data_Base"));
+    explicit Session(const QString& databaseName = kDataBaseAlias);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -11,7 +11,6 @@
 
 namespace db {
 
-const QString StatementTrace::mask = QStringLiteral("********");
 
 namespace {
 
@@ -147,7 +146,7 @@ QString StatementTrace::maskSecretsOf(const QString& statement, const QString& t
 
 QVariant StatementTrace::maskedValue(const QString& name, const QVariant& value) {
     if (name.compare(QStringLiteral("PASSWORD"), Qt::CaseInsensitive) == 0 && !value.isNull())
-        return mask;
+        return QString(mask);
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Observers of every statement sent to the database. Secrets are masked before anyone sees them.
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -39,7 +40,7 @@ public:
     static QString maskSecretsOf(const QString& statement, const QString& text);
     /// Parameter value as it may be shown: "********" for a parameter named PASSWORD.
     static QVariant maskedValue(const QString& name, const QVariant& value);
-    static const QString mask;
+    static constexpr QLatin1StringView mask{"********"};
 
     /// Collects the entries published while it lives (tests and tools).
     class Recorder {

@@ -7,7 +7,7 @@ namespace ui {
 
 namespace {
 // The blank mask an empty edit shows.
-const QString blankMask = QStringLiteral("  /  /    ");
+constexpr QLatin1StringView kBlankMask{"  /  /    "};
 } // namespace
 
 DateEdit::DateEdit(const QString& objectName, QWidget* parent) : QDateEdit(parent) {
@@ -15,7 +15,7 @@ DateEdit::DateEdit(const QString& objectName, QWidget* parent) : QDateEdit(paren
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     setMinimumDate(emptyDate());
-    setSpecialValueText(blankMask);
+    setSpecialValueText(kBlankMask);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setValue(QDate());
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
