@@ -132,6 +132,19 @@ std::optional<QString> formattedValue(const QString& value, db::FieldType type) 
     return db::quotedLiteral(value);
 }
 
+QString comparisonTerm(const QString& field, const QString& op, const QString& formatted) {
+    return QLatin1Char(' ') + quotedField(field) + QLatin1Char(' ') + op + QLatin1Char(' ') + formatted;
+}
+
+QString likeTerm(const QString& field, const QString& value, LikeOption option) {
+    return QLatin1Char(' ') + quotedField(field) + QStringLiteral(" like ") + likePattern(value, option);
+}
+
+QString rangeTerm(const QString& field, const QString& first, const QString& last) {
+    return QLatin1Char(' ') + quotedField(field) + QStringLiteral(" BETWEEN ") + first + QStringLiteral(" AND ") +
+           last;
+}
+
 QString likePattern(const QString& value, LikeOption option) {
     const QString word = db::escapedLiteral(value.trimmed());
     switch (option) {

@@ -5,6 +5,7 @@
 #include "platform/db/FieldType.h"
 
 #include <QDate>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,21 @@ QString quotedField(const QString& name);
 
 /// The pattern of a LIKE term: the value trimmed, inner quotes doubled, "%" on the open side(s).
 QString likePattern(const QString& value, LikeOption option);
+
+/// The connector and parenthesis terms of the builder's buttons.
+inline constexpr QLatin1StringView kAndTerm{" AND "};
+inline constexpr QLatin1StringView kOrTerm{" OR "};
+inline constexpr QLatin1StringView kOpenTerm{" ( "};
+inline constexpr QLatin1StringView kCloseTerm{" ) "};
+
+/// A comparison term: " " + quoted field + " " + operator + " " + the value as formattedValue
+/// wrote it.
+QString comparisonTerm(const QString& field, const QString& op, const QString& formatted);
+/// A pattern term: " " + quoted field + " like " + the pattern.
+QString likeTerm(const QString& field, const QString& value, LikeOption option);
+/// A range term: " " + quoted field + " BETWEEN " + first + " AND " + last, both as formattedValue
+/// wrote them.
+QString rangeTerm(const QString& field, const QString& first, const QString& last);
 
 /// The criterion from the criterion box and the extra condition, each in parentheses when not blank.
 QString criterion(const QString& memo, const QString& extra);

@@ -202,10 +202,10 @@ void TF_FiltroGlobal::buildCriterionPage(QWidget* page) {
     add("SpeedButton11", "", 4, 0, 2, [this] { likeClick(2); });
     add("SpeedButton10", "", 5, 0, 2, [this] { likeClick(3); });
     add("SpeedButton12", "", 6, 0, 2, [this] { rangeClick(); });
-    add("SpeedButton9", "", 7, 0, 1, [this] { appendTerm(QStringLiteral(" AND ")); });
-    add("SpeedButton8", "", 7, 1, 1, [this] { appendTerm(QStringLiteral(" OR ")); });
-    add("SpeedButton4", "", 8, 0, 1, [this] { appendTerm(QStringLiteral(" ( ")); });
-    add("SpeedButton5", "", 8, 1, 1, [this] { appendTerm(QStringLiteral(" ) ")); });
+    add("SpeedButton9", "", 7, 0, 1, [this] { appendTerm(filtro::kAndTerm); });
+    add("SpeedButton8", "", 7, 1, 1, [this] { appendTerm(filtro::kOrTerm); });
+    add("SpeedButton4", "", 8, 0, 1, [this] { appendTerm(filtro::kOpenTerm); });
+    add("SpeedButton5", "", 8, 1, 1, [this] { appendTerm(filtro::kCloseTerm); });
 
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(labelled("LabelCamposWhere", ListFieldWhere), 2);
@@ -379,8 +379,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     }
     if (value.isEmpty())
         return {};
-    return QLatin1Char(' ') + filtro::quotedField(field) + QLatin1Char(' ') + operador + QLatin1Char(' ') +
-           formatted(value);
+    return filtro::comparisonTerm(field, operador, formatted(value));
 }
 
 QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
@@ -393,8 +392,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString value = ui::Messages::input(tr(captions[opcao - 1]), QString()).value_or(QString());
     if (value.trimmed().isEmpty()) // blanks alone would match everything
         return {};
-    return QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" like ") +
-           filtro::likePattern(value, filtro::LikeOption(opcao));
+    return filtro::likeTerm(field, value, filtro::LikeOption(opcao));
 }
 
 void TF_FiltroGlobal::comparisonClick(const QString& prompt, const QString& op) {
@@ -413,6 +411,5 @@ void TF_FiltroGlobal::rangeClick() {
     }
     const QString first = formatted(ui::Messages::input(tr("Valor Inicial"), QString()).value_or(QString()));
     const QString last = formatted(ui::Messages::input(tr("Valor Final"), QString()).value_or(QString()));
-    appendTerm(QLatin1Char(' ') + filtro::quotedField(field) + QStringLiteral(" BETWEEN ") + first +
-               QStringLiteral(" AND ") + last);
+    appendTerm(filtro::rangeTerm(field, first, last));
 }

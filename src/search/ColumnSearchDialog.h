@@ -35,8 +35,8 @@ public:
 
     /// The search: replaces the condition with one on the chosen column and reopens.
     void Search();
-    /// Orders ascending by the clicked column, keeping the condition.
-    void DBGrid1TitleClick(int column);
+    /// Orders ascending by the clicked column, keeping the condition; a dialog may refine it.
+    virtual void DBGrid1TitleClick(int column);
 
     CaseOption caseOption() const;
 

@@ -46,7 +46,7 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), {}, {});
     B_Tabela->hide();
 
-    ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, [this] { B_OK->click(); });
+    ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, &LookupDialog::DBGrid1DblClick);
 
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,6 +68,10 @@ void LookupDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslateTexts();
     TF_Global_Form::changeEvent(event);
+}
+
+void LookupDialog::DBGrid1DblClick() {
+    B_OK->click();
 }
 
 void LookupDialog::B_OKClick() {

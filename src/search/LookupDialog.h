@@ -35,6 +35,8 @@ public:
 
     void B_OKClick();
     void B_CancelaClick();
+    /// A double click on the grid confirms the current row; a dialog may refine it.
+    virtual void DBGrid1DblClick();
 
     /// Value of a column (1-based) of the query's current row; null when there is no row.
     QVariant columnValue(int position) const;

@@ -183,6 +183,14 @@ QStringList withCondition(const QStringList& lines, const QString& condition) {
     return result;
 }
 
+QString activeCondition(const QString& flagField, bool actives, bool inactives) {
+    if (actives && !inactives)
+        return QStringLiteral(" AND ") + flagField + QStringLiteral(" = 1 ");
+    if (inactives && !actives)
+        return QStringLiteral(" AND ") + flagField + QStringLiteral(" = 0 ");
+    return QString();
+}
+
 QStringList withOrdering(const QStringList& lines, const QString& fieldName) {
     QStringList result = lines;
     const int orderBy = lastLineHolding(result, kOrderByMarker);

@@ -73,6 +73,11 @@ QString conditionLine(const QString& columnName, const QString& op, const QStrin
 /// before the last ORDER BY marker become the marker and the condition line.
 QStringList withCondition(const QStringList& lines, const QString& condition);
 
+/// The multi-select dialog's line on the active flag: " AND " flag " = 1 " for actives only,
+/// " = 0 " for inactives only, an empty line for both (the flag's name is the caller's program
+/// text).
+QString activeCondition(const QString& flagField, bool actives, bool inactives);
+
 /// Orders ascending by a field: every line from the last ORDER BY marker on is replaced by the
 /// marker and "ORDER BY" + the quoted field name.
 QStringList withOrdering(const QStringList& lines, const QString& fieldName);

@@ -49,8 +49,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     DBGrid1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     Query->setCachedUpdates(true);
     Query->setUpdateObject(&noUpdates_);
-    // The ordering by title click belongs to the other dialogs.
-    disconnect(DBGrid1, &ui::DBGrid::titleClicked, this, nullptr);
 
     B_Localiza = addLocateButton([this] { B_LocalizaClick(); });
 
@@ -115,13 +113,17 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
             Query->moveTo(index.row()))
             setTick(index.row(), Query->fieldByName(kSelField).asString() != QLatin1String("1"));
     });
-    // A double click in multiple selection ticks the row before confirming it.
-    disconnect(DBGrid1, &ui::DBGrid::dblClicked, this, nullptr);
-    ui::connectGuarded(DBGrid1, &ui::DBGrid::dblClicked, this, [this] {
-        if (multiple_ && Query->findField(kSelField) && Query->recNo() > 0)
-            setTick(Query->currentRow(), true);
-        B_OK->click();
-    });
+}
+
+void TF_PesquisaGlobal5Report::DBGrid1TitleClick(int) {
+    // The ordering by title click belongs to the other dialogs.
+}
+
+void TF_PesquisaGlobal5Report::DBGrid1DblClick() {
+    // In multiple selection the row is ticked before it is confirmed.
+    if (multiple_ && Query->findField(kSelField) && Query->recNo() > 0)
+        setTick(Query->currentRow(), true);
+    ColumnSearchDialog::DBGrid1DblClick();
 }
 
 void TF_PesquisaGlobal5Report::openBase() {
@@ -248,14 +250,9 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     QStringList lines = statement::withCondition(
         Query->sql(), statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(),
                                                Word_Search->text(), caseOption()));
-    if (activeShown) {
-        if (chkAtivos->isChecked() && !chkInativos->isChecked())
-            lines << QStringLiteral(" AND ") + parametrosPesquisa.nomeCampoAtivo + QStringLiteral(" = 1 ");
-        else if (chkInativos->isChecked() && !chkAtivos->isChecked())
-            lines << QStringLiteral(" AND ") + parametrosPesquisa.nomeCampoAtivo + QStringLiteral(" = 0 ");
-        else
-            lines << QString();
-    }
+    if (activeShown)
+        lines << statement::activeCondition(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
+                                            chkInativos->isChecked());
     Query->close();
     Query->setSql(lines);
     Query->open();

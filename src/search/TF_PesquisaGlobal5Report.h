@@ -50,6 +50,8 @@ public:
     ui::SpeedButton* b_InverterSelecao;
 
     void B_LocalizaClick();
+    void DBGrid1TitleClick(int column) override;
+    void DBGrid1DblClick() override;
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();

@@ -125,6 +125,27 @@ private slots:
         QCOMPARE(likePattern(" ab ", LikeOption::EndsWith), QString("'%ab'"));
         QCOMPARE(likePattern("d'água", LikeOption::Contains), QString("'%d''água%'"));
     }
+
+    void terms_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("comparison") << comparisonTerm("CODIGO", ">=", "12.5") << " \"CODIGO\" >= 12.5";
+        QTest::newRow("comparison, quote in the name")
+            << comparisonTerm("A\"B", "=", "'x'") << " \"A\"\"B\" = 'x'";
+        QTest::newRow("like") << likeTerm("NOME", " d'água ", LikeOption::StartsWith)
+                              << " \"NOME\" like 'd''água%'";
+        QTest::newRow("range") << rangeTerm("DATA", "TO_DATE('01/02/2026','DD/MM/YYYY')", "TO_DATE('28/02/2026','DD/MM/YYYY')")
+                               << " \"DATA\" BETWEEN TO_DATE('01/02/2026','DD/MM/YYYY') AND "
+                                  "TO_DATE('28/02/2026','DD/MM/YYYY')";
+        QTest::newRow("and") << QString(kAndTerm) << " AND ";
+        QTest::newRow("or") << QString(kOrTerm) << " OR ";
+        QTest::newRow("open") << QString(kOpenTerm) << " ( ";
+        QTest::newRow("close") << QString(kCloseTerm) << " ) ";
+    }
+    void terms() {
+        QFETCH(QString, term);
+        QTEST(term, "expected");
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_FiltroStatement)

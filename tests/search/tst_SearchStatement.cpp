@@ -91,6 +91,21 @@ private slots:
                  QStringList({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
     }
 
+    void activeCondition_data() {
+        QTest::addColumn<bool>("actives");
+        QTest::addColumn<bool>("inactives");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("actives only") << true << false << " AND ATIVO = 1 ";
+        QTest::newRow("inactives only") << false << true << " AND ATIVO = 0 ";
+        QTest::newRow("both") << true << true << "";
+        QTest::newRow("neither") << false << false << "";
+    }
+    void activeCondition() {
+        QFETCH(bool, actives);
+        QFETCH(bool, inactives);
+        QTEST(st::activeCondition("ATIVO", actives, inactives), "line");
+    }
+
     void conditionLine_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("op");
