@@ -1,8 +1,8 @@
 #include "CorpusTranslation.h"
 
+#include "Timing.h"
 #include "platform/dialect/OracleDialect.h"
 #include "tools/sql/SqlScript.h"
-#include "Timing.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "HeaderRead.h"
 
-#include "platform/db/Dataset.h"
-#include "hostdb/HostDatabase.h"
-#include "platform/dialect/OracleDialect.h"
 #include "Timing.h"
+#include "hostdb/HostDatabase.h"
+#include "platform/db/Dataset.h"
+#include "platform/dialect/OracleDialect.h"
 
 #include <sqlite3.h>
 

@@ -1,11 +1,11 @@
 #include "ItemSave.h"
 
-#include "platform/db/Dataset.h"
 #include "hostdb/HostDatabase.h"
-#include "platform/dialect/OracleDialect.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Session.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/dialect/OracleDialect.h"
 #include "requisition/ChargingHost.h"
 #include "requisition/ChargingRules.h"
 #include "requisition/ItemSaveChecks.h"

@@ -1,7 +1,7 @@
 #include "ListWindowOpen.h"
 
-#include "hostdb/HostDatabase.h"
 #include "framework/TF_EntryGrid2.h"
+#include "hostdb/HostDatabase.h"
 #include "module/EntryPoints.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"

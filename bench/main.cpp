@@ -4,15 +4,15 @@
 
 #include "BenchOptions.h"
 #include "CorpusTranslation.h"
-#include "hostdb/DemoData.h"
-#include "hostdb/Fixture.h"
 #include "HeaderRead.h"
-#include "hostdb/HostDatabase.h"
 #include "ItemSave.h"
 #include "ListWindowOpen.h"
+#include "Timing.h"
+#include "hostdb/DemoData.h"
+#include "hostdb/Fixture.h"
+#include "hostdb/HostDatabase.h"
 #include "platform/db/Session.h"
 #include "tools/sql/SqlScript.h"
-#include "Timing.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libqt6opengl6-dev libsqlite3-dev sqlite3
   xvfb xauth fonts-dejavu-core fonts-liberation poppler-utils
+  clang-format
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless. Ends with CTest's summary line.
+# Installs what is missing, checks layout and layering, builds, checks that the module has no
+# static initialisers, and runs every test headless. Ends with CTest's summary line.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check-format.sh"
 bash "$root/scripts/check-layers.sh"
 bash "$root/scripts/build.sh"
 build="${TORVA_BUILD_DIR:-$root/build}"

@@ -6,8 +6,7 @@
 
 namespace bridge {
 
-QString configurationFile()
-{
+QString configurationFile() {
     const QString explicitPath = qEnvironmentVariable("TORVA_CONFIG");
     if (!explicitPath.isEmpty())
         return explicitPath;
@@ -15,8 +14,7 @@ QString configurationFile()
         .filePath(QStringLiteral("torva/saida-materiais.ini"));
 }
 
-QString setting(const QString& key, const char* environmentVariable)
-{
+QString setting(const QString& key, const char* environmentVariable) {
     const QString fromEnvironment = qEnvironmentVariable(environmentVariable);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
@@ -24,6 +22,8 @@ QString setting(const QString& key, const char* environmentVariable)
     return settings.value(key).toString();
 }
 
-QString rolePassword() { return setting(QStringLiteral("RolePassword"), "TORVA_ROLE_PASSWORD"); }
+QString rolePassword() {
+    return setting(QStringLiteral("RolePassword"), "TORVA_ROLE_PASSWORD");
+}
 
 } // namespace bridge

@@ -32,9 +32,15 @@ QStringList logotipoEmpresaSql() {
     return {QStringLiteral("SELECT LOGOTIPO FROM TORVA_FIS.EMPRESA"),
             QStringLiteral(" WHERE CODIGO_EMPRESA = TORVA.PKG_TORVA.GET_EMPRESA")};
 }
-QStringList usuarioBancoSql() { return {QStringLiteral("select user \"USER\" from dual")}; }
-QStringList empresaAtualSql() { return {QStringLiteral("select TORVA.PKG_TORVA.Get_Empresa EMPRESA from dual")}; }
-QStringList dataServidorSql() { return {QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")}; }
+QStringList usuarioBancoSql() {
+    return {QStringLiteral("select user \"USER\" from dual")};
+}
+QStringList empresaAtualSql() {
+    return {QStringLiteral("select TORVA.PKG_TORVA.Get_Empresa EMPRESA from dual")};
+}
+QStringList dataServidorSql() {
+    return {QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")};
+}
 QStringList leParametrosSessaoSql() {
     return {QStringLiteral("select * from torva.torva_session where name like '*BDE*%' order by n_value")};
 }
@@ -53,15 +59,13 @@ constexpr QLatin1StringView kSessionMarker{"*BDE*"};
 //   group or a grid of the other grid family sets the property "enableSwitched";
 // - anything else is left alone: labels, panels, plain combo boxes, radio buttons, list views and
 //   our data grid (TDBGrid), which stays usable.
-bool isReadOnlySwitched(const QWidget* w)
-{
+bool isReadOnlySwitched(const QWidget* w) {
     if (w->metaObject() == &QLineEdit::staticMetaObject)
         return static_cast<const QLineEdit*>(w)->inputMask().isEmpty(); // with a mask: a masked edit
     return qobject_cast<const ui::DBEdit*>(w) != nullptr;
 }
 
-bool isEnableSwitched(const QWidget* w)
-{
+bool isEnableSwitched(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPushButton*>(w) ||
            qobject_cast<const ui::SpeedButton*>(w) || qobject_cast<const QCheckBox*>(w) ||
@@ -71,8 +75,7 @@ bool isEnableSwitched(const QWidget* w)
 
 // A control's own inner widgets (a date edit's line edit, a grid's scroll bars and cell editor)
 // are its affair; only containers are descended into.
-bool isContainer(const QWidget* w)
-{
+bool isContainer(const QWidget* w) {
     return !(qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
              qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
              qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
@@ -80,8 +83,7 @@ bool isContainer(const QWidget* w)
 }
 } // namespace
 
-QString upperAsciiOnly(const QString& text)
-{
+QString upperAsciiOnly(const QString& text) {
     QString out = text;
     for (QChar& c : out) {
         if (c >= u'a' && c <= u'z')
@@ -90,8 +92,7 @@ QString upperAsciiOnly(const QString& text)
     return out;
 }
 
-QString NomeEmpresa(double codigoEmpresa)
-{
+QString NomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
     db::ScratchQuery q(db::kDataBaseAlias, nomeEmpresaSql());
@@ -100,8 +101,7 @@ QString NomeEmpresa(double codigoEmpresa)
     return upperAsciiOnly(q.fieldByName(QStringLiteral("NOME")).asString());
 }
 
-std::optional<QImage> LogotipoEmpresa()
-{
+std::optional<QImage> LogotipoEmpresa() {
     try {
         db::ScratchQuery q(db::kDataBaseAlias, logotipoEmpresaSql());
         q.open();
@@ -123,16 +123,14 @@ std::optional<QImage> LogotipoEmpresa()
     }
 }
 
-QString UsuarioBanco()
-{
+QString UsuarioBanco() {
     db::ScratchQuery q(db::kDataBaseAlias, usuarioBancoSql());
     q.open();
     return q.fieldByName(QStringLiteral("USER")).asString();
 }
 
 QVariant BuscaValor(const QString& table, const QString& selectList, const QString& keyColumn,
-                    const QVariant& keyValue, const QString& condition)
-{
+                    const QVariant& keyValue, const QString& condition) {
     db::ScratchQuery q(db::kDataBaseAlias, statement::buscaValor(table, selectList, keyColumn, condition));
     q.paramByName(QStringLiteral("1")).setAsString(db::Field::textOf(keyValue));
     q.open();
@@ -141,8 +139,7 @@ QVariant BuscaValor(const QString& table, const QString& selectList, const QStri
     return q.field(0).value();
 }
 
-QVariant LeConfiguracao(const QString& column)
-{
+QVariant LeConfiguracao(const QString& column) {
     db::ScratchQuery q(db::kDataBaseAlias, statement::leConfiguracao(column));
     q.open();
     if (q.isEmpty())
@@ -150,15 +147,13 @@ QVariant LeConfiguracao(const QString& column)
     return q.fieldByName(column).value();
 }
 
-int EmpresaAtual()
-{
+int EmpresaAtual() {
     db::ScratchQuery q(db::kDataBaseAlias, empresaAtualSql());
     q.open();
     return int(q.fieldByName(QStringLiteral("EMPRESA")).asInteger());
 }
 
-double ProximoSequencial(const QString& sequenceName)
-{
+double ProximoSequencial(const QString& sequenceName) {
     const QString name = sequenceName.trimmed();
     try {
         db::ScratchQuery q(db::kDataBaseAlias, statement::proximoSequencial(name));
@@ -171,8 +166,7 @@ double ProximoSequencial(const QString& sequenceName)
     }
 }
 
-void HabilitaControles(QWidget* container, bool enable)
-{
+void HabilitaControles(QWidget* container, bool enable) {
     if (!container)
         return;
     const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -186,15 +180,13 @@ void HabilitaControles(QWidget* container, bool enable)
     }
 }
 
-QDateTime DataServidor()
-{
+QDateTime DataServidor() {
     db::ScratchQuery q(db::kDataBaseAlias, dataServidorSql());
     q.open();
     return q.fieldByName(QStringLiteral("Data")).asDateTime();
 }
 
-bool RegistroAlterado(const db::Dataset* dataset)
-{
+bool RegistroAlterado(const db::Dataset* dataset) {
     if (!dataset || !dataset->isOpen())
         return false;
     auto* ds = const_cast<db::Dataset*>(dataset);
@@ -222,8 +214,7 @@ bool RegistroAlterado(const db::Dataset* dataset)
     return false;
 }
 
-QString LeParametrosSessao()
-{
+QString LeParametrosSessao() {
     QString text;
     {
         db::ScratchQuery q(db::kDataBaseAlias, leParametrosSessaoSql());

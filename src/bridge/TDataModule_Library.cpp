@@ -10,8 +10,12 @@ namespace bridge {
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
-QStringList setNlsParametersSql() { return {QStringLiteral("BEGIN TORVA.SET_NLS_PARAMETERS; END;")}; }
-QStringList setEmpresaSql() { return {QStringLiteral("BEGIN TORVA.PKG_TORVA.SET_EMPRESA(:empresa); END;")}; }
+QStringList setNlsParametersSql() {
+    return {QStringLiteral("BEGIN TORVA.SET_NLS_PARAMETERS; END;")};
+}
+QStringList setEmpresaSql() {
+    return {QStringLiteral("BEGIN TORVA.PKG_TORVA.SET_EMPRESA(:empresa); END;")};
+}
 QStringList setRoleSql(const QString& password) {
     return {QStringLiteral("SET ROLE TORVA_USER IDENTIFIED BY ") + password};
 }
@@ -65,14 +69,12 @@ QStringList TDataModule_Library::designTimeParams() {
             QStringLiteral("DEFAULT COMPANY=1")};
 }
 
-QString TDataModule_Library::connectionDriver()
-{
+QString TDataModule_Library::connectionDriver() {
     const QString driver = setting(QStringLiteral("Driver"), "TORVA_DRIVER");
     return driver.isEmpty() ? QStringLiteral("QSQLITE") : driver;
 }
 
-void TDataModule_Library::DataModuleCreate()
-{
+void TDataModule_Library::DataModuleCreate() {
     // No file: the grid keeps its built-in texts.
     i18n::loadGridTextsFile(i18n::gridTextsFilePath());
 }

@@ -10,23 +10,23 @@ namespace errors {
 
 namespace {
 QStringList gravaInconsistenciaSql() {
-    return {QStringLiteral("BEGIN") + QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
+    return {QStringLiteral("BEGIN") +
+            QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
             QStringLiteral("END;")};
 }
 QStringList zeraInconsistenciaSql() {
-    return {QStringLiteral("BEGIN") + QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+    return {QStringLiteral("BEGIN") +
+            QStringLiteral("  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
             QStringLiteral("  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;")};
 }
 
-void clearInconsistencies()
-{
+void clearInconsistencies() {
     db::ScratchQuery q(db::kDataBaseAlias, zeraInconsistenciaSql());
     q.execSql();
 }
 } // namespace
 
-void showAccountingInconsistencies()
-{
+void showAccountingInconsistencies() {
     {
         db::ScratchQuery q(db::kDataBaseAlias, gravaInconsistenciaSql());
         q.execSql();

@@ -17,12 +17,13 @@ namespace errors {
 TF_Erro* F_Erro = nullptr;
 
 namespace {
-QStringList mensagemErroSql() { return {QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")}; }
+QStringList mensagemErroSql() {
+    return {QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")};
+}
 constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
 } // namespace
 
-TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
-{
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -63,8 +64,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
             [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
 }
 
-void TF_Erro::Translate(QObject* /*sender*/, const std::exception& error)
-{
+void TF_Erro::Translate(QObject* /*sender*/, const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
     if (message.contains(kAccountingMarker))
         translateAccounting();
@@ -72,8 +72,7 @@ void TF_Erro::Translate(QObject* /*sender*/, const std::exception& error)
         translateOrdinary(message);
 }
 
-void TF_Erro::translateOrdinary(const QString& message)
-{
+void TF_Erro::translateOrdinary(const QString& message) {
     sMensagemTecnica = message;
     {
         db::ScratchQuery q(db::kDataBaseAlias, mensagemErroSql());
@@ -84,12 +83,15 @@ void TF_Erro::translateOrdinary(const QString& message)
     ui::ModalRunner::exec(this);
 }
 
-void TF_Erro::translateAccounting() { showAccountingInconsistencies(); }
+void TF_Erro::translateAccounting() {
+    showAccountingInconsistencies();
+}
 
-void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
 
-void TF_Erro::Copiarinformaestcnicas1Click()
-{
+void TF_Erro::Copiarinformaestcnicas1Click() {
     const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
     QString text;

@@ -38,7 +38,9 @@ QString orderingPart(const QStringList& ordering) {
 
 } // namespace
 
-QString quotedField(const QString& name) { return db::quotedIdentifier(name); }
+QString quotedField(const QString& name) {
+    return db::quotedIdentifier(name);
+}
 
 QString commaText(const QStringList& entries) {
     QStringList parts;
@@ -141,8 +143,8 @@ QString likeTerm(const QString& field, const QString& value, LikeOption option) 
 }
 
 QString rangeTerm(const QString& field, const QString& first, const QString& last) {
-    return QLatin1Char(' ') + quotedField(field) + QStringLiteral(" BETWEEN ") + first + QStringLiteral(" AND ") +
-           last;
+    return QLatin1Char(' ') + quotedField(field) + QStringLiteral(" BETWEEN ") + first +
+           QStringLiteral(" AND ") + last;
 }
 
 QString likePattern(const QString& value, LikeOption option) {

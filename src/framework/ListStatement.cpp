@@ -16,8 +16,9 @@ QStringList orderedByTitle(const QString& statementText, const QString& fieldNam
                                   ? QString(kDescending)
                                   : QString(kAscending);
     const qsizetype marker = statementText.indexOf(kOrderByMarker);
-    QStringList lines = marker >= 0 ? linesOf(statementText.left(marker))
-                                    : linesOf(QStringLiteral("SELECT * FROM (") + statementText + QStringLiteral(") X"));
+    QStringList lines =
+        marker >= 0 ? linesOf(statementText.left(marker))
+                    : linesOf(QStringLiteral("SELECT * FROM (") + statementText + QStringLiteral(") X"));
     lines << kOrderByMarker << QStringLiteral("ORDER BY ") + quoted + direction;
     return lines;
 }

@@ -4,8 +4,8 @@
 
 QStringList SessionPermissions::sql() {
     return {QStringLiteral("SELECT NVL(torva.pkg_torva.get_NO_INSERT,0) NO_INSERT, "
-                   "NVL(torva.pkg_torva.get_NO_UPDATE,0) NO_UPDATE, "
-                   "NVL(torva.pkg_torva.get_NO_DELETE,0) NO_DELETE from DUAL")};
+                           "NVL(torva.pkg_torva.get_NO_UPDATE,0) NO_UPDATE, "
+                           "NVL(torva.pkg_torva.get_NO_DELETE,0) NO_DELETE from DUAL")};
 }
 
 SessionPermissions SessionPermissions::read() {

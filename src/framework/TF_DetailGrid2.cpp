@@ -1,5 +1,12 @@
 #include "TF_DetailGrid2.h"
 
+#include "SessionPermissions.h"
+#include "bridge/SharedRoutines.h"
+#include "bridge/TDataModule_Library.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Session.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -8,15 +15,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PopupMenu.h"
-#include "SessionPermissions.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "bridge/SharedRoutines.h"
-#include "bridge/TDataModule_Library.h"
-#include "platform/db/Abort.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Dataset.h"
-#include "platform/db/Session.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -170,7 +170,8 @@ void TF_DetailGrid2::ExcluiRegistro(db::Dataset& MTable) {
     if (ui::Messages::confirmation(tr("Deseja excluir registro?"), ui::Buttons::YesNo) != ui::Button::Yes)
         return;
     MainTable = &MTable;
-    storeInTransaction(MTable, true, [&] { MTable.remove(); }, [this] { Cancela(); });
+    storeInTransaction(
+        MTable, true, [&] { MTable.remove(); }, [this] { Cancela(); });
 }
 
 void TF_DetailGrid2::ConsultaRegistro(db::Dataset& MTable) {
@@ -236,10 +237,12 @@ void TF_DetailGrid2::Altera() {
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
     db::Dataset& table = mainTable();
-    storeInTransaction(table, false, [&] { table.post(); }, [this] { Altera(); });
+    storeInTransaction(
+        table, false, [&] { table.post(); }, [this] { Altera(); });
 }
 
-void TF_DetailGrid2::storeInTransaction(db::Dataset& table, bool deleting, const std::function<void()>& change,
+void TF_DetailGrid2::storeInTransaction(db::Dataset& table, bool deleting,
+                                        const std::function<void()>& change,
                                         const std::function<void()>& recover) {
     db::Session& session = table.session();
     if (!session.inTransaction())

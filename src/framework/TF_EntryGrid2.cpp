@@ -9,6 +9,8 @@
 #include "ListingPrint.h"
 #include "SessionPermissions.h"
 
+#include "platform/db/ScratchQuery.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Guard.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/db/ScratchQuery.h"
-#include "platform/report/ReportPreview.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "TF_FiltroGlobal.h"
 
 #include "FiltroStatement.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Dataset.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/db/Abort.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Dataset.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -363,8 +363,9 @@ QString TF_FiltroGlobal::formatted(const QString& value) const {
     const db::FieldType type = field ? field->dataType() : db::FieldType::Unknown;
     const std::optional<QString> text = filtro::formattedValue(value, type);
     if (!text) {
-        ui::Messages::error(type == db::FieldType::DateTime ? tr("Data Inválida!\nEstilo válido : DD/MM/AAAA")
-                                                            : tr("Número Inválido!\nEstilo válido : 1234,56"));
+        ui::Messages::error(type == db::FieldType::DateTime
+                                ? tr("Data Inválida!\nEstilo válido : DD/MM/AAAA")
+                                : tr("Número Inválido!\nEstilo válido : 1234,56"));
         db::Abort();
     }
     return *text;

@@ -27,22 +27,18 @@ using errors::F_Erro;
 using errors::TF_Erro;
 
 namespace {
-LocalClock& localClock()
-{
+LocalClock& localClock() {
     static LocalClock clock = [] { return QDateTime::currentDateTime(); };
     return clock;
 }
 
-template <typename T>
-void freeGlobal(T*& global)
-{
+template <typename T> void freeGlobal(T*& global) {
     T* object = global;
     global = nullptr;
     delete object;
 }
 
-QStringList parameterLines(const QString& text)
-{
+QStringList parameterLines(const QString& text) {
     QStringList lines = text.split(u'\n');
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -50,26 +46,22 @@ QStringList parameterLines(const QString& text)
 }
 } // namespace
 
-void setLocalClock(LocalClock clock)
-{
+void setLocalClock(LocalClock clock) {
     localClock() = clock ? std::move(clock) : LocalClock([] { return QDateTime::currentDateTime(); });
 }
 
-bool clockWithinTolerance(const QDateTime& server, const QDateTime& local)
-{
+bool clockWithinTolerance(const QDateTime& server, const QDateTime& local) {
     const qint64 difference = server.msecsTo(local);
     return difference >= -kClockToleranceMs && difference <= kClockToleranceMs;
 }
 
-void requireWidgetApplication()
-{
+void requireWidgetApplication() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw std::runtime_error("the host's application object is not a QApplication; the module's "
                                  "windows cannot be created");
 }
 
-void atExportBoundary(const char* exportName, const std::function<void()>& work)
-{
+void atExportBoundary(const char* exportName, const std::function<void()>& work) {
     const auto report = [exportName](const std::exception& error) {
         if (ui::hasErrorHandler() && qobject_cast<QApplication*>(QCoreApplication::instance())) {
             ui::handleError(error);
@@ -88,8 +80,7 @@ void atExportBoundary(const char* exportName, const std::function<void()>& work)
     }
 }
 
-void libraryLoad()
-{
+void libraryLoad() {
     requireWidgetApplication();
     search::F_PesquisaGlobal = new search::TF_PesquisaGlobal;
     search::F_PesquisaGlobal2 = new search::TF_PesquisaGlobal2;
@@ -103,15 +94,13 @@ void libraryLoad()
     // Dates are shown and read as dd/mm/yyyy everywhere in the module (db::shortDateFormat()).
 }
 
-void libraryUnload()
-{
+void libraryUnload() {
     LibraryApplication::instance().freeOwned();
     search::F_PesquisaGlobal5Report = nullptr;
     requisition::F_Requisicao_Material_Novo = nullptr;
 }
 
-void DBSync(QSqlDatabase* hostConnection)
-{
+void DBSync(QSqlDatabase* hostConnection) {
     // 1. The application object and its window are the host's QApplication.
     requireWidgetApplication();
     // 2. Errors that escape a window go to the error dialog from now on.
@@ -137,8 +126,7 @@ void DBSync(QSqlDatabase* hostConnection)
     DataModule_Library->siLangDispatcher_Main().setActiveLanguage(ok ? language : 1);
 }
 
-void executa_requisicao_manual(bool modal)
-{
+void executa_requisicao_manual(bool modal) {
     auto* window = new requisition::TF_Requisicao_Material_Novo;
     LibraryApplication::instance().own(window);
     requisition::F_Requisicao_Material_Novo = window;
@@ -159,8 +147,7 @@ void executa_requisicao_manual(bool modal)
     LibraryApplication::instance().free(window);
 }
 
-void LibExit()
-{
+void LibExit() {
     freeGlobal(search::F_PesquisaGlobal);
     freeGlobal(search::F_PesquisaGlobal2);
     freeGlobal(search::F_PesquisaGlobal5);

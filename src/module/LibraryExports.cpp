@@ -14,14 +14,15 @@ struct LibraryLifetime {
     ~LibraryLifetime() { bridge::libraryUnload(); }
 };
 
-void ensureLoaded() { static LibraryLifetime lifetime; }
+void ensureLoaded() {
+    static LibraryLifetime lifetime;
+}
 } // namespace
 
 // No exception leaves an export: a C caller cannot catch it (bridge::atExportBoundary).
 
 /// Hands the module the host's open connection (a QSqlDatabase*); the other arguments are ignored.
-TORVA_EXPORT void DBSync(void* /*unused*/, void* connectionHandle, void* /*unused*/)
-{
+TORVA_EXPORT void DBSync(void* /*unused*/, void* connectionHandle, void* /*unused*/) {
     bridge::atExportBoundary("DBSync", [connectionHandle] {
         ensureLoaded();
         bridge::DBSync(static_cast<QSqlDatabase*>(connectionHandle));
@@ -29,8 +30,7 @@ TORVA_EXPORT void DBSync(void* /*unused*/, void* connectionHandle, void* /*unuse
 }
 
 /// Opens "Saída de Materiais"; modal when the second argument is non-zero. The first is ignored.
-TORVA_EXPORT void executa_requisicao_manual(void* /*unused*/, unsigned char modal)
-{
+TORVA_EXPORT void executa_requisicao_manual(void* /*unused*/, unsigned char modal) {
     bridge::atExportBoundary("executa_requisicao_manual", [modal] {
         ensureLoaded();
         bridge::executa_requisicao_manual(modal != 0);
@@ -38,8 +38,7 @@ TORVA_EXPORT void executa_requisicao_manual(void* /*unused*/, unsigned char moda
 }
 
 /// Frees what the library created; the host unloads the library next.
-TORVA_EXPORT void LibExit()
-{
+TORVA_EXPORT void LibExit() {
     bridge::atExportBoundary("LibExit", [] {
         ensureLoaded();
         bridge::LibExit();

@@ -137,8 +137,7 @@ void ChargingRules::DBEdit3Exit(db::Dataset& item) {
     const bool folha = folhaPagamento();
     const bool varios =
         unificado() && Q_ContaContabil.fieldByName(QStringLiteral("possui_objeto_custo")).asFloat() > 1;
-    db::ScratchQuery query(db::kDataBaseAlias,
-                           objetoCustoFuncionarioSql(folha, unificado(), varios));
+    db::ScratchQuery query(db::kDataBaseAlias, objetoCustoFuncionarioSql(folha, unificado(), varios));
     query.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(objetoCusto.asFloat());
     query.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
         .setAsFloat(header("CODIGO_FUNCIONARIO").asFloat());

@@ -13,7 +13,6 @@ namespace requisition {
 
 namespace {
 
-
 QStringList verificaSql() {
     return {
         QStringLiteral("SELECT /*PRG# 1706*/  /*+Rule*/ * FROM("),

@@ -12,7 +12,6 @@ namespace requisition {
 
 namespace {
 
-
 QStringList nomeAlmoxarifadoSql() {
     return {
         QStringLiteral(" SELECT /*PRG# 1706*/ A.NOME"),

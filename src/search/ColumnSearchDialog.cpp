@@ -1,12 +1,12 @@
 #include "ColumnSearchDialog.h"
 
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/db/Dataset.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "LookupDialog.h"
 
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/db/Dataset.h"
 
 #include <QAction>
 #include <QEvent>

@@ -71,9 +71,13 @@ int lastLineHolding(const QStringList& lines, const QString& marker) {
 
 } // namespace
 
-QString quotedName(const QString& name) { return db::quotedIdentifier(name); }
+QString quotedName(const QString& name) {
+    return db::quotedIdentifier(name);
+}
 
-QString stringLiteral(const QString& value) { return db::quotedLiteral(value); }
+QString stringLiteral(const QString& value) {
+    return db::quotedLiteral(value);
+}
 
 QString wordSearchPattern(const QString& text, WordSearchMode mode) {
     const QString word = text.toUpper().trimmed();

@@ -1,13 +1,13 @@
 #include "TF_PesquisaGlobal.h"
 
 #include "bridge/ModuleLog.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/db/Abort.h"
-#include "platform/db/Dataset.h"
 
 #include <QAction>
 #include <QEvent>

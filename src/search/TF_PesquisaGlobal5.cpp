@@ -1,9 +1,9 @@
 #include "TF_PesquisaGlobal5.h"
 
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/db/Dataset.h"
 
 #include <QComboBox>
 #include <QLineEdit>

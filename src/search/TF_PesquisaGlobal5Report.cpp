@@ -1,14 +1,14 @@
 #include "TF_PesquisaGlobal5Report.h"
 
 #include "bridge/ModuleLog.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/db/Abort.h"
-#include "platform/db/Dataset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +98,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     DBGrid1->setOnDrawColumnCell([this](ui::GridCell& cell) {
         if (cell.column == tickColumn)
             cell.text = cell.value(kSelField).toString() == QLatin1String("1") ? QStringLiteral("☑")
-                                                                              : QStringLiteral("☐");
+                                                                               : QStringLiteral("☐");
         if (cell.selected) {
             cell.fontColor = Qt::white;
             cell.background = QColor(kSelectedBackground);

@@ -56,7 +56,6 @@ public:
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();
 
-
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -38,8 +38,7 @@ class TestSharedRoutines : public QObject {
     Q_OBJECT
     std::unique_ptr<HostFixture> host;
 
-    void exec(const QString& sql)
-    {
+    void exec(const QString& sql) {
         QSqlQuery q(host->db);
         QVERIFY2(q.exec(sql), qPrintable(sql));
     }
@@ -48,8 +47,7 @@ private slots:
     void init() { host = std::make_unique<HostFixture>(); }
     void cleanup() { host.reset(); }
 
-    void nomeEmpresa_data()
-    {
+    void nomeEmpresa_data() {
         QTest::addColumn<double>("code");
         QTest::addColumn<QString>("expected");
         QTest::newRow("zero") << 0.0 << "<Todas>";
@@ -57,8 +55,7 @@ private slots:
         QTest::newRow("accents stay") << 3.0 << "COMéRCIO DE PEçAS IPê S/A";
         QTest::newRow("unknown") << 99.0 << "";
     }
-    void nomeEmpresa()
-    {
+    void nomeEmpresa() {
         QFETCH(double, code);
         QFETCH(QString, expected);
         db::StatementTrace::Recorder trace;
@@ -67,26 +64,27 @@ private slots:
         QCOMPARE(trace.statements().isEmpty(), code <= 0);
     }
 
-    void buscaValorStatement()
-    {
+    void buscaValorStatement() {
         db::StatementTrace::Recorder trace;
-        QCOMPARE(BuscaValor("TORVA_FIS.EMPRESA", "RAZAO_SOCIAL, CODIGO_EMPRESA", "CODIGO_EMPRESA", 2).toString(),
-                 QStringLiteral("Metalúrgica Araucária Ltda - Filial Curitiba"));
-        QCOMPARE(BuscaValor("TORVA_FIS.EMPRESA", "CODIGO_EMPRESA", "RAZAO_SOCIAL", "Comércio de Peças Ipê S/A",
-                            "CODIGO_EMPRESA = 3")
+        QCOMPARE(
+            BuscaValor("TORVA_FIS.EMPRESA", "RAZAO_SOCIAL, CODIGO_EMPRESA", "CODIGO_EMPRESA", 2).toString(),
+            QStringLiteral("Metalúrgica Araucária Ltda - Filial Curitiba"));
+        QCOMPARE(BuscaValor("TORVA_FIS.EMPRESA", "CODIGO_EMPRESA", "RAZAO_SOCIAL",
+                            "Comércio de Peças Ipê S/A", "CODIGO_EMPRESA = 3")
                      .toInt(),
                  3);
         QVERIFY(BuscaValor("TORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 42).isNull());
         const QStringList sent = trace.statements();
-        QCOMPARE(sent.at(0), QStringLiteral("SELECT RAZAO_SOCIAL, CODIGO_EMPRESA FROM TORVA_FIS.EMPRESA WHERE "
-                                            "CODIGO_EMPRESA = :1"));
-        QCOMPARE(sent.at(1), QStringLiteral("SELECT CODIGO_EMPRESA FROM TORVA_FIS.EMPRESA WHERE RAZAO_SOCIAL = :1\n"
-                                            "AND (CODIGO_EMPRESA = 3)"));
+        QCOMPARE(sent.at(0),
+                 QStringLiteral("SELECT RAZAO_SOCIAL, CODIGO_EMPRESA FROM TORVA_FIS.EMPRESA WHERE "
+                                "CODIGO_EMPRESA = :1"));
+        QCOMPARE(sent.at(1),
+                 QStringLiteral("SELECT CODIGO_EMPRESA FROM TORVA_FIS.EMPRESA WHERE RAZAO_SOCIAL = :1\n"
+                                "AND (CODIGO_EMPRESA = 3)"));
         QCOMPARE(trace.entries().at(0).params.at(0).second.toString(), QStringLiteral("2"));
     }
 
-    void leConfiguracaoAndEmpresaAtual()
-    {
+    void leConfiguracaoAndEmpresaAtual() {
         QVERIFY(!LeConfiguracao("plano_contas_unificado").isNull());
         exec("DELETE FROM TORVA__CONFIG_TORVA");
         QVERIFY(LeConfiguracao("plano_contas_unificado").isNull());
@@ -94,16 +92,14 @@ private slots:
         QCOMPARE(EmpresaAtual(), 7);
     }
 
-    void usuarioEDataServidor()
-    {
+    void usuarioEDataServidor() {
         QCOMPARE(UsuarioBanco(), QStringLiteral("JSILVA"));
         hostdb::setClockOffset(host->db, -86400);
         const qint64 lag = DataServidor().secsTo(QDateTime::currentDateTime());
         QVERIFY2(lag >= 86399 && lag <= 86401, qPrintable(QString::number(lag)));
     }
 
-    void proximoSequencial()
-    {
+    void proximoSequencial() {
         const double first = ProximoSequencial(" TORVA_MAT.SQ_NUMERO_REQUISICAO ");
         QCOMPARE(ProximoSequencial("TORVA_MAT.SQ_NUMERO_REQUISICAO"), first + 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^sequence not read: .*SQ_NAO_EXISTE"));
@@ -111,12 +107,12 @@ private slots:
             ProximoSequencial("  TORVA_MAT.SQ_NAO_EXISTE ");
             QFAIL("no error");
         } catch (const std::exception& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Sequence TORVA_MAT.SQ_NAO_EXISTE não existe!"));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Sequence TORVA_MAT.SQ_NAO_EXISTE não existe!"));
         }
     }
 
-    void registroAlterado()
-    {
+    void registroAlterado() {
         QVERIFY(!RegistroAlterado(nullptr));
         db::ScratchQuery q(QStringLiteral("Data_Base"),
                            {"select CODIGO_EMPRESA, RAZAO_SOCIAL from TORVA_FIS.EMPRESA order by 1"});
@@ -142,8 +138,7 @@ private slots:
         QVERIFY(!RegistroAlterado(&empty));
     }
 
-    void leParametrosSessao()
-    {
+    void leParametrosSessao() {
         exec("INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES "
              "('*BDE*LANGUAGE', '3', 2), ('*BDE*USER NAME', 'JSILVA', 1), ('OTHER', 'x', 0), "
              "('*BDE*LANGUAGE', '2', 3)");
@@ -155,8 +150,7 @@ private slots:
         QCOMPARE(left.value(0).toInt(), 1); // only rows without the marker stay
     }
 
-    void logotipoEmpresa()
-    {
+    void logotipoEmpresa() {
         exec("UPDATE TORVA_FIS__EMPRESA SET LOGOTIPO = NULL");
         QVERIFY(!LogotipoEmpresa().has_value());
         exec("UPDATE TORVA_FIS__EMPRESA SET LOGOTIPO = X'00010203'");
@@ -187,8 +181,7 @@ private slots:
     // Each class of the window's controls is treated as its counterpart: edits read-only, other
     // edits, buttons, check boxes, date edits and lookups disabled, the data grid and everything
     // else left alone, also inside panels inside group boxes.
-    void habilitaControles()
-    {
+    void habilitaControles() {
         QWidget window;
         auto* edit = new QLineEdit(&window);
         auto* bound = new ui::DBEdit("DBEdit1", &window);

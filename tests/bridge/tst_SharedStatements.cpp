@@ -12,8 +12,10 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("BuscaValor without condition")
-            << statement::buscaValor("TORVA_FIS.EMPRESA", "RAZAO_SOCIAL, CODIGO_EMPRESA", "CODIGO_EMPRESA", {})
-            << QStringList{"SELECT RAZAO_SOCIAL, CODIGO_EMPRESA FROM TORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1"};
+            << statement::buscaValor("TORVA_FIS.EMPRESA", "RAZAO_SOCIAL, CODIGO_EMPRESA", "CODIGO_EMPRESA",
+                                     {})
+            << QStringList{
+                   "SELECT RAZAO_SOCIAL, CODIGO_EMPRESA FROM TORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1"};
         QTest::newRow("BuscaValor with condition")
             << statement::buscaValor("TORVA_MAT.MATERIAL", "DESCRICAO", "CODIGO_MATERIAL", "ATIVO = 'S'")
             << QStringList{"SELECT DESCRICAO FROM TORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :1",

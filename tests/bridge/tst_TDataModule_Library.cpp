@@ -19,8 +19,7 @@ class TestDataModule : public QObject {
     QTemporaryDir dir;
     QString path;
 
-    void connectOwn(TDataModule_Library& module, const QString& defaultCompanyLine)
-    {
+    void connectOwn(TDataModule_Library& module, const QString& defaultCompanyLine) {
         QStringList params = TDataModule_Library::designTimeParams();
         params.replaceInStrings(QRegularExpression("^SERVER NAME=.*"), "SERVER NAME=" + path);
         params.removeIf([](const QString& l) { return l.startsWith("DEFAULT COMPANY="); });
@@ -35,16 +34,14 @@ class TestDataModule : public QObject {
         module.Database1().open();
     }
 
-    static int currentCompany()
-    {
+    static int currentCompany() {
         db::ScratchQuery q("data_base", {"select TORVA.PKG_TORVA.GET_EMPRESA E from dual"});
         q.open();
         return int(q.fieldByName("E").asInteger());
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         path = dir.filePath("host.sqlite");
         QSqlDatabase db = hostdb::open(path, "creator", "JSILVA");
         db.close();
@@ -53,16 +50,14 @@ private slots:
         qputenv("TORVA_ROLE_PASSWORD", "S3CRETROLEPASSWORD0123456789A");
     }
 
-    void afterConnectSetsCompany_data()
-    {
+    void afterConnectSetsCompany_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("company");
         QTest::newRow("absent") << QString() << 1;
         QTest::newRow("seven") << "DEFAULT COMPANY=7" << 7;
         QTest::newRow("not a number") << "DEFAULT COMPANY=abc" << 1;
     }
-    void afterConnectSetsCompany()
-    {
+    void afterConnectSetsCompany() {
         QFETCH(QString, line);
         QFETCH(int, company);
         TDataModule_Library module;
@@ -80,8 +75,7 @@ private slots:
     }
 
     // The driver of a connection the module opens itself is a setting beside the server name.
-    void driverIsASetting()
-    {
+    void driverIsASetting() {
         qputenv("TORVA_CONFIG", dir.filePath("no-such.ini").toUtf8());
         qunsetenv("TORVA_DRIVER");
         QCOMPARE(TDataModule_Library().Database1().driverName(), QStringLiteral("QSQLITE"));
@@ -93,8 +87,7 @@ private slots:
 
     // A server name that is no database file (an Oracle alias, say) is reported, and no empty
     // database appears in the host's working folder.
-    void missingServerIsReportedNotCreated()
-    {
+    void missingServerIsReportedNotCreated() {
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         TDataModule_Library module;
@@ -109,8 +102,7 @@ private slots:
 
     // An after-connect step that fails (here the server lacks the routines) reports its error
     // once: the connection stays, with the role set, and the next dataset does not connect again.
-    void failingAfterConnectKeepsTheConnection()
-    {
+    void failingAfterConnectKeepsTheConnection() {
         TDataModule_Library module;
         QStringList params = TDataModule_Library::designTimeParams();
         params.replaceInStrings(QRegularExpression("^SERVER NAME=.*"), "SERVER NAME=" + path);
@@ -128,8 +120,7 @@ private slots:
         QCOMPARE(trace.statements(), QStringList({"select 2 X from dual"}));
     }
 
-    void adoptingRunsNoAfterConnect()
-    {
+    void adoptingRunsNoAfterConnect() {
         HostFixture host("JSILVA", false);
         TDataModule_Library module;
         db::StatementTrace::Recorder trace;
@@ -143,8 +134,7 @@ private slots:
         QCOMPARE(lower.fieldByName("x").asInteger() + mixed.fieldByName("X").asInteger(), 3);
     }
 
-    void setEmpresa()
-    {
+    void setEmpresa() {
         HostFixture host("JSILVA", false);
         TDataModule_Library module;
         module.Database1().adoptHandle(&host.db);

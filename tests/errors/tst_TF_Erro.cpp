@@ -1,7 +1,7 @@
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
-#include "platform/ui/DBGrid.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "support/HostFixture.h"
 
@@ -21,8 +21,7 @@ private slots:
     void init() { host = std::make_unique<HostFixture>(); }
     void cleanup() { host.reset(); }
 
-    void ordinaryErrorIsTranslatedAndClosesOnEnter()
-    {
+    void ordinaryErrorIsTranslatedAndClosesOnEnter() {
         TF_Erro dialog;
         db::StatementTrace::Recorder trace;
         QString shown;
@@ -42,8 +41,7 @@ private slots:
     }
 
     // The dialog as a person sees it (saved when TORVA_SHOT_DIR is set).
-    void screenshot()
-    {
+    void screenshot() {
         const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
         if (dir.isEmpty())
             QSKIP("TORVA_SHOT_DIR not set");
@@ -52,11 +50,11 @@ private slots:
             QVERIFY(w->grab().save(dir + "/error-dialog.png"));
             w->close();
         });
-        dialog.Translate(nullptr, std::runtime_error("UNIQUE constraint failed: TORVA_MAT__REQUISICAO.NUMERO"));
+        dialog.Translate(nullptr,
+                         std::runtime_error("UNIQUE constraint failed: TORVA_MAT__REQUISICAO.NUMERO"));
     }
 
-    void unknownErrorPassesThroughAndCopiesBothTexts()
-    {
+    void unknownErrorPassesThroughAndCopiesBothTexts() {
         TF_Erro dialog;
         ui::ModalRunner::ScopedHook hook([](QWidget* w) { w->close(); });
         dialog.Translate(nullptr, std::runtime_error("falha qualquer"));
@@ -67,21 +65,20 @@ private slots:
                                 "****** Mensagem Técnica ******\nfalha qualquer\n"));
     }
 
-    void accountingErrorListsInconsistenciesAndClears_data()
-    {
+    void accountingErrorListsInconsistenciesAndClears_data() {
         QTest::addColumn<bool>("recorded");
         QTest::newRow("with inconsistencies") << true;
         QTest::newRow("none recorded") << false;
     }
-    void accountingErrorListsInconsistenciesAndClears()
-    {
+    void accountingErrorListsInconsistenciesAndClears() {
         QFETCH(bool, recorded);
         TF_Erro dialog;
         QSqlQuery q(host->db);
         if (recorded)
-            QVERIFY(q.exec("INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
-                           "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, '2024-03-05 00:00:00', 1, 'REQ', '1', "
-                           "'Conta sem centro de custo')"));
+            QVERIFY(
+                q.exec("INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
+                       "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, '2024-03-05 00:00:00', 1, 'REQ', '1', "
+                       "'Conta sem centro de custo')"));
         hostdb::setClockOffset(host->db, 0);
         db::StatementTrace::Recorder trace;
         QStringList shown;
@@ -102,9 +99,11 @@ private slots:
         }
         QVERIFY(dialog.sMensagemTecnica.isEmpty()); // the error dialog is not used
         const QStringList sent = trace.statements();
-        QCOMPARE(sent.first(), QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
-        QCOMPARE(sent.last(), QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
-                                             "  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
+        QCOMPARE(sent.first(),
+                 QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
+        QCOMPARE(sent.last(),
+                 QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
+                                "  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
         QVERIFY(q.exec("SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);

@@ -1,10 +1,10 @@
 // The four base windows, driven with keys as a user would.
-#include "platform/ui/ModalRunner.h"
-#include "platform/ui/SpeedButton.h"
 #include "framework/TF_Global_Form.h"
 #include "framework/TF_Global_Form5.h"
 #include "framework/TF_Single_Form.h"
 #include "framework/TF_Single_Form5.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QAction>

@@ -134,7 +134,8 @@ private slots:
             << comparisonTerm("A\"B", "=", "'x'") << " \"A\"\"B\" = 'x'";
         QTest::newRow("like") << likeTerm("NOME", " d'água ", LikeOption::StartsWith)
                               << " \"NOME\" like 'd''água%'";
-        QTest::newRow("range") << rangeTerm("DATA", "TO_DATE('01/02/2026','DD/MM/YYYY')", "TO_DATE('28/02/2026','DD/MM/YYYY')")
+        QTest::newRow("range") << rangeTerm("DATA", "TO_DATE('01/02/2026','DD/MM/YYYY')",
+                                            "TO_DATE('28/02/2026','DD/MM/YYYY')")
                                << " \"DATA\" BETWEEN TO_DATE('01/02/2026','DD/MM/YYYY') AND "
                                   "TO_DATE('28/02/2026','DD/MM/YYYY')";
         QTest::newRow("and") << QString(kAndTerm) << " AND ";

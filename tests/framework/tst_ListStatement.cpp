@@ -13,20 +13,28 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no marker: wrapped, ascending")
-            << "SELECT A, B FROM T\n" << "B"
+            << "SELECT A, B FROM T\n"
+            << "B"
             << QStringList{"SELECT * FROM (SELECT A, B FROM T", ") X", "/* Clausula ORDER BY */",
                            "ORDER BY \"B\" ASC /* ORDER ASC */"};
         QTest::newRow("marker: head kept, ascending")
-            << "SELECT * FROM T\n/* Clausula ORDER BY */\nORDER BY \"A\" ASC /* ORDER ASC */\n" << "B"
-            << QStringList{"SELECT * FROM T", "/* Clausula ORDER BY */", "ORDER BY \"B\" ASC /* ORDER ASC */"};
+            << "SELECT * FROM T\n/* Clausula ORDER BY */\nORDER BY \"A\" ASC /* ORDER ASC */\n"
+            << "B"
+            << QStringList{"SELECT * FROM T", "/* Clausula ORDER BY */",
+                           "ORDER BY \"B\" ASC /* ORDER ASC */"};
         QTest::newRow("already ascending: descending")
-            << "SELECT * FROM T\n/* Clausula ORDER BY */\nORDER BY \"A\" ASC /* ORDER ASC */\n" << "A"
-            << QStringList{"SELECT * FROM T", "/* Clausula ORDER BY */", "ORDER BY \"A\" DESC /* ORDER DESC */"};
+            << "SELECT * FROM T\n/* Clausula ORDER BY */\nORDER BY \"A\" ASC /* ORDER ASC */\n"
+            << "A"
+            << QStringList{"SELECT * FROM T", "/* Clausula ORDER BY */",
+                           "ORDER BY \"A\" DESC /* ORDER DESC */"};
         QTest::newRow("descending: ascending again")
-            << "SELECT * FROM T\n/* Clausula ORDER BY */\nORDER BY \"A\" DESC /* ORDER DESC */\n" << "A"
-            << QStringList{"SELECT * FROM T", "/* Clausula ORDER BY */", "ORDER BY \"A\" ASC /* ORDER ASC */"};
+            << "SELECT * FROM T\n/* Clausula ORDER BY */\nORDER BY \"A\" DESC /* ORDER DESC */\n"
+            << "A"
+            << QStringList{"SELECT * FROM T", "/* Clausula ORDER BY */",
+                           "ORDER BY \"A\" ASC /* ORDER ASC */"};
         QTest::newRow("quote in the name doubled")
-            << "SELECT * FROM T\n" << "A\"B"
+            << "SELECT * FROM T\n"
+            << "A\"B"
             << QStringList{"SELECT * FROM (SELECT * FROM T", ") X", "/* Clausula ORDER BY */",
                            "ORDER BY \"A\"\"B\" ASC /* ORDER ASC */"};
     }

@@ -1,13 +1,13 @@
 // The detail window's save and delete paths under fault injection: every statement of each path
 // fails once (see support/SavePathFaults.h for what must hold after each failure).
-#include "platform/ui/DBEdit.h"
-#include "platform/ui/DataSource.h"
-#include "platform/ui/ModalRunner.h"
-#include "platform/ui/SpeedButton.h"
 #include "framework/TF_DetailGrid2.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SpeedButton.h"
 #include "support/SavePathFaults.h"
 
 #include <QFormLayout>

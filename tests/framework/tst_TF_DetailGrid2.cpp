@@ -1,18 +1,18 @@
 // The detail window, driven as a user drives it: a small company window on a cached-updates
 // dataset of the stand-in host database, keys and clicks inside the modal hook, answers to the
 // questions from a script, and the statements and transactions the database sees.
-#include "platform/ui/DBEdit.h"
-#include "platform/ui/DBGrid.h"
-#include "platform/ui/DataSource.h"
-#include "platform/ui/ModalRunner.h"
-#include "platform/ui/ScriptedPresenter.h"
-#include "platform/ui/SpeedButton.h"
 #include "framework/TF_DetailGrid2.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScriptedPresenter.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBar.h"
 #include "support/HostFixture.h"
 #include "support/TraceLines.h"
 

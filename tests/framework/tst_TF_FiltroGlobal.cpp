@@ -1,15 +1,15 @@
 // The filter builder driven as the list window and a user drive it, on the stand-in database.
 #include "framework/TF_FiltroGlobal.h"
 
-#include "platform/ui/Guard.h"
-#include "platform/ui/ModalRunner.h"
-#include "platform/ui/ScriptedPresenter.h"
-#include "platform/ui/SpeedButton.h"
 #include "framework/TF_FiltroGlobalRunner.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/i18n/LanguageDispatcher.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScriptedPresenter.h"
+#include "platform/ui/SpeedButton.h"
 #include "support/HostFixture.h"
 
 #include <QCheckBox>

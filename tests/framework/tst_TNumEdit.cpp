@@ -1,7 +1,7 @@
 // The numeric edit driven with keys and focus moves as a user does; the tests run in the module's
 // Brazilian locale (decimal comma, full stop as thousands separator).
-#include "platform/ui/ScriptedPresenter.h"
 #include "framework/TNumEdit.h"
+#include "platform/ui/ScriptedPresenter.h"
 
 #include <QApplication>
 #include <QClipboard>

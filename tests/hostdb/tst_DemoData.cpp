@@ -1,8 +1,8 @@
 // Demo database: built at the asked scale, deterministic, with every kind of row the windows need, and with
 // stock, triggers and indexes as an ordinary host database has them.
 
-#include "hostdb/DemoData.h"
 #include "HostDbTestSupport.h"
+#include "hostdb/DemoData.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // TORVA.PKG_ERRO.MENSAGEM_ERRO: raw database texts to user messages.
 
-#include "hostdb/ErrorMessage.h"
 #include "HostDbTestSupport.h"
+#include "hostdb/ErrorMessage.h"
 
 class tst_ErrorMessage : public QObject {
     Q_OBJECT

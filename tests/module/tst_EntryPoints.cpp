@@ -1,7 +1,7 @@
-#include "module/EntryPoints.h"
-#include "module/LibraryApplication.h"
 #include "bridge/TDataModule_Library.h"
 #include "errors/TF_Erro.h"
+#include "module/EntryPoints.h"
+#include "module/LibraryApplication.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ModalRunner.h"
@@ -28,8 +28,7 @@ namespace {
 // distance from it.
 const QDateTime kServerNow(QDate(2024, 3, 5), QTime(10, 0, 0));
 
-void fixedSysdate(sqlite3_context* ctx, int, sqlite3_value**)
-{
+void fixedSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_text(ctx, "2024-03-05 10:00:00", -1, SQLITE_STATIC);
 }
 } // namespace
@@ -39,8 +38,7 @@ class TestEntryPoints : public QObject {
     std::unique_ptr<HostFixture> host;
     ui::ScriptedPresenter* messages = nullptr;
 
-    void writeParameters(const QList<QPair<QString, QString>>& rows)
-    {
+    void writeParameters(const QList<QPair<QString, QString>>& rows) {
         QSqlQuery q(host->db);
         int order = 0;
         for (const auto& [name, value] : rows) {
@@ -53,16 +51,14 @@ class TestEntryPoints : public QObject {
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         host = std::make_unique<HostFixture>("JSILVA", false);
         sqlite3_create_function_v2(hostdb::handle(host->db), "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr,
                                    fixedSysdate, nullptr, nullptr, nullptr);
         messages = new ui::ScriptedPresenter;
         libraryLoad();
     }
-    void cleanup()
-    {
+    void cleanup() {
         if (DataModule_Library)
             LibExit();
         libraryUnload();
@@ -71,8 +67,7 @@ private slots:
         host.reset();
     }
 
-    void loadCreatesTheLibraryObjects()
-    {
+    void loadCreatesTheLibraryObjects() {
         QVERIFY(search::F_PesquisaGlobal && search::F_PesquisaGlobal2 && search::F_PesquisaGlobal5);
         QVERIFY(search::F_PesquisaGlobal5Report);
         QVERIFY(F_Erro);
@@ -80,16 +75,14 @@ private slots:
         QCOMPARE(DataModule_Library->siLangDispatcher_Main().activeLanguage(), 1);
     }
 
-    void dbSyncTakesOverTheHostParameters_data()
-    {
+    void dbSyncTakesOverTheHostParameters_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("active");
         QTest::newRow("english") << "3" << 3;
         QTest::newRow("not a number") << "inglês" << 1;
         QTest::newRow("absent") << QString() << 1;
     }
-    void dbSyncTakesOverTheHostParameters()
-    {
+    void dbSyncTakesOverTheHostParameters() {
         QFETCH(QString, language);
         QFETCH(int, active);
         QList<QPair<QString, QString>> rows{{"USER NAME", "JSILVA"}, {"DEFAULT COMPANY", "2"}};
@@ -107,8 +100,7 @@ private slots:
         QCOMPARE(hostdb::company(host->db), 1);
     }
 
-    void secondDbSyncRereadsAnEmptyTable()
-    {
+    void secondDbSyncRereadsAnEmptyTable() {
         writeParameters({{"LANGUAGE", "3"}});
         DBSync(&host->db);
         QCOMPARE(DataModule_Library->siLangDispatcher_Main().activeLanguage(), 3);
@@ -117,8 +109,7 @@ private slots:
         QCOMPARE(DataModule_Library->siLangDispatcher_Main().activeLanguage(), 1);
     }
 
-    void modalClockTolerance_data()
-    {
+    void modalClockTolerance_data() {
         QTest::addColumn<qint64>("localOffsetMs");
         QTest::addColumn<bool>("opens");
         QTest::newRow("same") << qint64(0) << true;
@@ -127,8 +118,7 @@ private slots:
         QTest::newRow("just beyond ahead") << kClockToleranceMs + 1000 << false;
         QTest::newRow("just beyond behind") << -kClockToleranceMs - 1000 << false;
     }
-    void modalClockTolerance()
-    {
+    void modalClockTolerance() {
         QFETCH(qint64, localOffsetMs);
         QFETCH(bool, opens);
         DBSync(&host->db);
@@ -143,14 +133,14 @@ private slots:
         if (opens)
             QVERIFY(messages->records().isEmpty());
         else
-            QCOMPARE(messages->last().text, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            QCOMPARE(messages->last().text,
+                     QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
         // The window is freed in both cases.
         QCOMPARE(LibraryApplication::instance().ownedCount(), 1); // the multi-select dialog only
         QVERIFY(!requisition::F_Requisicao_Material_Novo);
     }
 
-    void modelessCallsSkipTheClockAndStayOpen()
-    {
+    void modelessCallsSkipTheClockAndStayOpen() {
         DBSync(&host->db);
         setLocalClock([] { return kServerNow.addDays(1); });
         executa_requisicao_manual(false);
@@ -169,8 +159,7 @@ private slots:
 
     // A database error inside an export reaches the error dialog that DBSync installed, and the
     // export returns normally to the host.
-    void exportErrorReachesTheErrorDialog()
-    {
+    void exportErrorReachesTheErrorDialog() {
         DBSync(&host->db);
         // The server's clock cannot be read any more.
         sqlite3_create_function_v2(hostdb::handle(host->db), "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, nullptr,
@@ -189,8 +178,7 @@ private slots:
 
     // Before DBSync has installed the error dialog, an error that would leave an export is one
     // line on standard error; the silent abort writes nothing.
-    void exportErrorBeforeDbSyncGoesToStandardError()
-    {
+    void exportErrorBeforeDbSyncGoesToStandardError() {
         const QString written = standardErrorOf([] {
             atExportBoundary("DBSync", [] { throw db::DatabaseError("tabela TORVA_SESSION inexistente"); });
             atExportBoundary("LibExit", [] { db::Abort(); });
@@ -200,8 +188,7 @@ private slots:
         QVERIFY(messages->records().isEmpty());
     }
 
-    void libExitFreesInOrder()
-    {
+    void libExitFreesInOrder() {
         LibExit();
         QVERIFY(!search::F_PesquisaGlobal && !search::F_PesquisaGlobal2 && !search::F_PesquisaGlobal5);
         QVERIFY(!F_Erro && !DataModule_Library);

@@ -1,7 +1,7 @@
-#include "platform/ui/SpeedButton.h"
-#include "framework/TF_DetailGrid2.h"
 #include "bridge/TDataModule_Library.h"
+#include "framework/TF_DetailGrid2.h"
 #include "module/EntryPoints.h"
+#include "platform/ui/SpeedButton.h"
 #include "requisition/TF_Requisicao_Material_Novo.h"
 #include "support/HostFixture.h"
 

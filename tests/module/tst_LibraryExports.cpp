@@ -1,8 +1,8 @@
 // The module library as a console-only host loads it: the host's application object is a
 // QCoreApplication, on which no window can be made. Every export refuses with one line on standard
 // error and returns; the host lives on.
-#include "tools/host/ModuleLibrary.h"
 #include "support/StandardError.h"
+#include "tools/host/ModuleLibrary.h"
 
 #include <QSqlDatabase>
 #include <QTest>

@@ -5,11 +5,11 @@
 
 #include "support/HostFixture.h"
 
-#include "platform/ui/ScriptedPresenter.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/ScriptedPresenter.h"
 #include "requisition/ChargingHost.h"
 #include "requisition/ChargingRules.h"
 #include "requisition/ItemLookups.h"

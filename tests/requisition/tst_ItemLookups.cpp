@@ -4,9 +4,9 @@
 
 #include "ItemTestSupport.h"
 
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridCell.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/SpeedButton.h"
 #include "requisition/ChargingStatements.h"
 #include "requisition/ItemLookupStatements.h"

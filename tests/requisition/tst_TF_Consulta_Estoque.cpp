@@ -5,9 +5,9 @@
 // 0.40 in company 2. The oil (1004) is registered in warehouse 1 without stock.
 #include "support/HostFixture.h"
 
+#include "framework/TNumEdit.h"
 #include "hostdb/Fixture.h"
 #include "hostdb/HostDatabase.h"
-#include "framework/TNumEdit.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/i18n/LanguageDispatcher.h"

@@ -4,8 +4,8 @@
 
 #include "support/HostFixture.h"
 
-#include "platform/ui/ScriptedPresenter.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/ui/ScriptedPresenter.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 // "Erro no filtro!" with the list restored, results and cancel.
 #include "SearchTestSupport.h"
 
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/db/Dataset.h"
 #include "search/TF_PesquisaGlobal.h"
 
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // confirmation, the result list and the reset of its parameters.
 #include "SearchTestSupport.h"
 
+#include "platform/db/Dataset.h"
+#include "platform/db/ScratchQuery.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/db/Dataset.h"
-#include "platform/db/ScratchQuery.h"
 #include "search/TF_PesquisaGlobal5Report.h"
 
 #include <QCheckBox>

@@ -15,16 +15,14 @@
 class HostFixture {
 public:
     explicit HostFixture(const QString& user = QStringLiteral("JSILVA"), bool withSession = true)
-        : name_(QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
+        : name_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
         db = hostdb::openFixture(name_, user);
         if (withSession) {
             session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
             session->adoptHandle(&db);
         }
     }
-    ~HostFixture()
-    {
+    ~HostFixture() {
         session.reset();
         db.close();
         db = QSqlDatabase();
@@ -41,8 +39,7 @@ private:
 };
 
 /// Adds warehouse 6 "CAIXA D'ÁGUA" (company 1, active), a name that holds a single quote.
-inline void addQuotedWarehouse(const QSqlDatabase& db)
-{
+inline void addQuotedWarehouse(const QSqlDatabase& db) {
     QSqlQuery insert(db);
     insert.exec("INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
                 "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");

@@ -5,13 +5,12 @@
 
 #include <stdexcept>
 
-QString ModuleLibrary::defaultPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libtorva_saida_materiais.so"));
+QString ModuleLibrary::defaultPath() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("../lib/libtorva_saida_materiais.so"));
 }
 
-ModuleLibrary::ModuleLibrary(const QString& path) : library_(path)
-{
+ModuleLibrary::ModuleLibrary(const QString& path) : library_(path) {
     if (!library_.load())
         throw std::runtime_error(("cannot load the module: " + library_.errorString()).toStdString());
     dbSync_ = reinterpret_cast<DBSyncFn>(library_.resolve("DBSync"));
@@ -21,10 +20,18 @@ ModuleLibrary::ModuleLibrary(const QString& path) : library_(path)
         throw std::runtime_error("the module does not export DBSync, executa_requisicao_manual and LibExit");
 }
 
-ModuleLibrary::~ModuleLibrary() { library_.unload(); }
+ModuleLibrary::~ModuleLibrary() {
+    library_.unload();
+}
 
-void ModuleLibrary::DBSync(QSqlDatabase* connection) { dbSync_(nullptr, connection, nullptr); }
+void ModuleLibrary::DBSync(QSqlDatabase* connection) {
+    dbSync_(nullptr, connection, nullptr);
+}
 
-void ModuleLibrary::executa_requisicao_manual(bool modal) { executa_(nullptr, modal ? 1 : 0); }
+void ModuleLibrary::executa_requisicao_manual(bool modal) {
+    executa_(nullptr, modal ? 1 : 0);
+}
 
-void ModuleLibrary::LibExit() { libExit_(); }
+void ModuleLibrary::LibExit() {
+    libExit_();
+}

@@ -6,8 +6,7 @@
 
 #include <stdexcept>
 
-void writeSessionParameters(QSqlDatabase& db, const SessionParameterList& parameters)
-{
+void writeSessionParameters(QSqlDatabase& db, const SessionParameterList& parameters) {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO TORVA__TORVA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?, ?, ?)"));
     int order = 0;

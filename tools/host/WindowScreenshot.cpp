@@ -5,8 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-void scheduleScreenshot(const QString& windowObjectName, const QString& pngPath, bool* saved)
-{
+void scheduleScreenshot(const QString& windowObjectName, const QString& pngPath, bool* saved) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(100);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {

@@ -1,13 +1,13 @@
 // torva-host: the stand-in for the host ERP. Opens a host database, writes the session's connection
 // parameters, loads the module and calls DBSync, executa_requisicao_manual and LibExit.
 
-#include "hostdb/DemoData.h"
-#include "hostdb/HostDatabase.h"
 #include "HostOptions.h"
 #include "ModuleLibrary.h"
 #include "RequisitionPrint.h"
 #include "SessionParameters.h"
 #include "WindowScreenshot.h"
+#include "hostdb/DemoData.h"
+#include "hostdb/HostDatabase.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "SqlConsoleMain.h"
 
-#include "hostdb/HostDatabase.h"
-#include "platform/db/Session.h"
 #include "SqlConsole.h"
 #include "SqlConsoleOptions.h"
+#include "hostdb/HostDatabase.h"
+#include "platform/db/Session.h"
 #include "platform/db/StatementTrace.h"
 
 #include <QDir>

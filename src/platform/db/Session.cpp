@@ -3,9 +3,9 @@
 #include "DatabaseError.h"
 #include "Dataset.h"
 #include "LocalTimeZone.h"
+#include "StatementTrace.h"
 #include "platform/dialect/OracleDialect.h"
 #include "platform/dialect/SharedAccess.h"
-#include "StatementTrace.h"
 
 #include <sqlite3.h>
 

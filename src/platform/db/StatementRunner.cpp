@@ -1,11 +1,11 @@
 #include "StatementRunner.h"
 
 #include "DatabaseError.h"
-#include "platform/dialect/OracleDialect.h"
 #include "QtSqlCursor.h"
 #include "Session.h"
 #include "SqliteCursor.h"
 #include "StatementTrace.h"
+#include "platform/dialect/OracleDialect.h"
 
 #include <sqlite3.h>
 

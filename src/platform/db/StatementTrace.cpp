@@ -11,7 +11,6 @@
 
 namespace db {
 
-
 namespace {
 
 std::map<int, StatementTrace::Observer>& observers() {

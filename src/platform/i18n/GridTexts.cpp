@@ -19,8 +19,7 @@ constexpr std::array<Entry, GridTexts::KeyCount> entries{{
     {"FooterCount", "Count"},
 }};
 
-std::array<QString, GridTexts::KeyCount>& current()
-{
+std::array<QString, GridTexts::KeyCount>& current() {
     static std::array<QString, GridTexts::KeyCount> texts = [] {
         std::array<QString, GridTexts::KeyCount> t;
         for (int i = 0; i < GridTexts::KeyCount; ++i)
@@ -31,14 +30,19 @@ std::array<QString, GridTexts::KeyCount>& current()
 }
 } // namespace
 
-QString GridTexts::text(Key key) { return current()[key]; }
+QString GridTexts::text(Key key) {
+    return current()[key];
+}
 
-QString GridTexts::keyName(Key key) { return QString::fromLatin1(entries[key].name); }
+QString GridTexts::keyName(Key key) {
+    return QString::fromLatin1(entries[key].name);
+}
 
-void GridTexts::setText(Key key, const QString& text) { current()[key] = text; }
+void GridTexts::setText(Key key, const QString& text) {
+    current()[key] = text;
+}
 
-void GridTexts::reset()
-{
+void GridTexts::reset() {
     for (int i = 0; i < KeyCount; ++i)
         current()[i] = QString::fromUtf8(entries[i].builtIn);
 }

@@ -16,8 +16,7 @@ namespace i18n {
 namespace {
 using Section = QList<QPair<QString, QString>>;
 
-QList<Section> readSections(QFile& file)
-{
+QList<Section> readSections(QFile& file) {
     QList<Section> sections;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
@@ -38,13 +37,11 @@ QList<Section> readSections(QFile& file)
 }
 } // namespace
 
-QString gridTextsFilePath()
-{
+QString gridTextsFilePath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
 }
 
-bool loadGridTextsFile(const QString& path)
-{
+bool loadGridTextsFile(const QString& path) {
     QFile file(path);
     if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly))
         return false;

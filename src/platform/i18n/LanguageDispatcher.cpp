@@ -6,8 +6,7 @@
 namespace i18n {
 
 namespace {
-QString translationFile(int language)
-{
+QString translationFile(int language) {
     switch (language) {
     case LanguageDispatcher::Spanish:
         return QStringLiteral(":/translations/torva_es.qm");
@@ -21,14 +20,12 @@ QString translationFile(int language)
 
 LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
 
-LanguageDispatcher::~LanguageDispatcher()
-{
+LanguageDispatcher::~LanguageDispatcher() {
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
 }
 
-QString LanguageDispatcher::languageName(int language)
-{
+QString LanguageDispatcher::languageName(int language) {
     switch (language) {
     case Spanish:
         return QStringLiteral("Spanish");
@@ -39,8 +36,7 @@ QString LanguageDispatcher::languageName(int language)
     }
 }
 
-void LanguageDispatcher::setActiveLanguage(int language)
-{
+void LanguageDispatcher::setActiveLanguage(int language) {
     if (language < Portuguese || language > English)
         language = Portuguese;
     if (language == active_)

@@ -1,7 +1,7 @@
+#include "SqliteFixture.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EAbort.h"
 #include "platform/db/ScratchQuery.h"
-#include "SqliteFixture.h"
 #include "platform/db/StatementTrace.h"
 
 #include <sqlite3.h>

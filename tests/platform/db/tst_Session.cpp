@@ -1,7 +1,7 @@
+#include "SqliteFixture.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/Session.h"
-#include "SqliteFixture.h"
 
 #include <QDir>
 #include <QFile>

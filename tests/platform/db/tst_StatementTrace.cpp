@@ -1,6 +1,6 @@
+#include "SqliteFixture.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
-#include "SqliteFixture.h"
 #include "platform/db/StatementTrace.h"
 
 #include <QTest>

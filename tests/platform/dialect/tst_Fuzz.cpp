@@ -4,16 +4,16 @@
 // in time (TORVA_FUZZ_SECONDS, a few seconds by default; the sanitizer run gives it a minute). Any
 // crash, hang or sanitizer report fails the run, and so does a broken invariant of a translation:
 // a text literal whose content changed, a bind name lost, or a comment that was not in the input.
-#include "platform/db/DatabaseError.h"
 #include "hostdb/Fixture.h"
 #include "hostdb/HostDatabase.h"
-#include "platform/dialect/OracleDialect.h"
-#include "platform/dialect/OracleFormat.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/Session.h"
-#include "tools/sql/SqlScript.h"
+#include "platform/dialect/OracleDialect.h"
+#include "platform/dialect/OracleFormat.h"
 #include "platform/dialect/SqlToken.h"
 #include "support/FuzzBounds.h"
+#include "tools/sql/SqlScript.h"
 
 #include <sqlite3.h>
 

@@ -13,26 +13,24 @@ class TestI18n : public QObject {
 private slots:
     void init() { GridTexts::reset(); }
 
-    void missingFileKeepsBuiltInTexts()
-    {
+    void missingFileKeepsBuiltInTexts() {
         const QString before = GridTexts::text(GridTexts::NoDataText);
         QVERIFY(!i18n::loadGridTextsFile(QStringLiteral("/nonexistent/traducaodevexpress.ini")));
         QCOMPARE(GridTexts::text(GridTexts::NoDataText), before);
     }
 
-    void chosenLanguage_data()
-    {
+    void chosenLanguage_data() {
         QTest::addColumn<QString>("contents");
         QTest::addColumn<QString>("expected");
         QTest::newRow("second of three") << "[English]\nNoDataText=<No data>\n"
                                             "[Portuguese]\nNoDataText=<Sem dados>\n"
                                             "[Spanish]\nNoDataText=<Sin datos>\n"
                                          << "<Sem dados>";
-        QTest::newRow("single language") << "; grid texts\n[Portuguese]\nnodatatext=<Nada>\n" << "<Nada>";
+        QTest::newRow("single language") << "; grid texts\n[Portuguese]\nnodatatext=<Nada>\n"
+                                         << "<Nada>";
     }
 
-    void chosenLanguage()
-    {
+    void chosenLanguage() {
         QFETCH(QString, contents);
         QFETCH(QString, expected);
         QTemporaryDir dir;
@@ -47,8 +45,7 @@ private slots:
         QCOMPARE(GridTexts::text(GridTexts::SortAscending), QStringLiteral("Sort Ascending"));
     }
 
-    void dispatcherFallsBackToPortuguese_data()
-    {
+    void dispatcherFallsBackToPortuguese_data() {
         QTest::addColumn<int>("requested");
         QTest::addColumn<int>("active");
         QTest::newRow("english") << 3 << 3;
@@ -57,8 +54,7 @@ private slots:
         QTest::newRow("four") << 4 << 1;
     }
 
-    void dispatcherFallsBackToPortuguese()
-    {
+    void dispatcherFallsBackToPortuguese() {
         QFETCH(int, requested);
         QFETCH(int, active);
         i18n::LanguageDispatcher dispatcher;
@@ -67,8 +63,7 @@ private slots:
         QCOMPARE(dispatcher.activeLanguage(), active);
     }
 
-    void dispatcherSignalsChanges()
-    {
+    void dispatcherSignalsChanges() {
         i18n::LanguageDispatcher dispatcher;
         QSignalSpy spy(&dispatcher, &i18n::LanguageDispatcher::languageChanged);
         dispatcher.setActiveLanguage(3);

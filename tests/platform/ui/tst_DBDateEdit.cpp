@@ -1,6 +1,6 @@
+#include "GridTestData.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DataSource.h"
-#include "GridTestData.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
+#include "GridTestData.h"
 #include "platform/ui/ControlColours.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DataSource.h"
-#include "GridTestData.h"
 #include "platform/ui/Guard.h"
 
 #include <QVBoxLayout>

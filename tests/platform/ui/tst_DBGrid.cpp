@@ -1,8 +1,8 @@
+#include "GridTestData.h"
+#include "platform/i18n/GridTexts.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DatasetModel.h"
-#include "GridTestData.h"
-#include "platform/i18n/GridTexts.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

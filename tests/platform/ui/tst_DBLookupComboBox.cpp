@@ -1,6 +1,6 @@
+#include "GridTestData.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DataSource.h"
-#include "GridTestData.h"
 
 #include <QSignalSpy>
 #include <QtTest>

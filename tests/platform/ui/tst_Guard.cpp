@@ -1,6 +1,6 @@
+#include "platform/db/Abort.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedPresenter.h"
-#include "platform/db/Abort.h"
 
 #include <QPushButton>
 #include <QtTest>
