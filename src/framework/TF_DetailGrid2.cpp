@@ -409,7 +409,7 @@ void TF_DetailGrid2::lockControls() {
 
 TSavedObject* TF_DetailGrid2::saveObject(QObject* object, const QString& savedClass) {
     // Beyond the store's capacity controls are neither saved nor locked, so none stays locked for good.
-    if (SavedObjectsCount >= savedObjectsCapacity)
+    if (SavedObjectsCount >= kSavedObjectsCapacity)
         return nullptr;
     TSavedObject& entry = SavedObjects[size_t(SavedObjectsCount++)];
     entry = TSavedObject{};

@@ -43,7 +43,7 @@ public:
     ~TF_DetailGrid2() override;
 
     /// Entry 0 holds the show handler, so 512 controls fit.
-    static constexpr int savedObjectsCapacity = 513;
+    static constexpr int kSavedObjectsCapacity = 513;
 
     // Opening operations; each keeps the caller's dataset in MainTable.
 
@@ -98,7 +98,7 @@ public:
     /// The window's show handler (FormShow unless replaced); suspended by the read-only display.
     std::function<void()> OnShow;
 
-    std::array<TSavedObject, savedObjectsCapacity> SavedObjects;
+    std::array<TSavedObject, kSavedObjectsCapacity> SavedObjects;
     int SavedObjectsCount = 0;
     /// The next activation applies the read-only display.
     bool SaveObjectsNow = false;

@@ -41,7 +41,7 @@ bool sameStatement(QString a, QString b) {
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : BaseForm(ui::ToolbarStrip::Generation::First, parent) {
     setBorderStyle(BorderStyle::Sizeable);
-    ToolBar1->setButtonWidth(buttonWidth);
+    ToolBar1->setButtonWidth(kButtonWidth);
     B_Novo = ToolBar1->addButton("B_Novo", QString(), QString());
     B_Altera = ToolBar1->addButton("B_Altera", QString(), QString());
     B_Exclui = ToolBar1->addButton("B_Exclui", QString(), QString());

@@ -27,7 +27,7 @@ class DBGrid;
 class TF_EntryGrid2 : public BaseForm {
     Q_OBJECT
 public:
-    static constexpr int buttonWidth = 67;
+    static constexpr int kButtonWidth = 67;
 
     explicit TF_EntryGrid2(QWidget* parent = nullptr);
     ~TF_EntryGrid2() override;

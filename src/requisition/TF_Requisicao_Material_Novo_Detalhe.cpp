@@ -36,8 +36,8 @@ namespace requisition {
 
 namespace {
 
-constexpr int labelWidth = 150;
-constexpr int empenhoColumn = 7;
+constexpr int kLabelWidth = 150;
+constexpr int kEmpenhoColumn = 7;
 
 enum LabelIndex {
     lblRequisicao,
@@ -142,7 +142,7 @@ void TF_Requisicao_Material_Novo_Detalhe::buildHeader() {
     auto* layout = static_cast<QVBoxLayout*>(body()->layout());
     const auto newLabel = [this](LabelIndex index) {
         auto* label = new QLabel;
-        label->setFixedWidth(labelWidth);
+        label->setFixedWidth(kLabelWidth);
         labels_[index] = label;
         return label;
     };
@@ -366,7 +366,7 @@ void TF_Requisicao_Material_Novo_Detalhe::retranslateTexts() {
     DBGrid1->setColumnTitle(4, tr("Almoxarifado"));
     DBGrid1->setColumnTitle(5, tr("Endereço"));
     DBGrid1->setColumnTitle(6, tr("Objeto Custo"));
-    DBGrid1->setColumnTitle(empenhoColumn, contaContabil_ ? tr("Conta Contábil") : tr("Empenho"));
+    DBGrid1->setColumnTitle(kEmpenhoColumn, contaContabil_ ? tr("Conta Contábil") : tr("Empenho"));
 }
 
 void TF_Requisicao_Material_Novo_Detalhe::changeEvent(QEvent* event) {
@@ -451,7 +451,7 @@ void TF_Requisicao_Material_Novo_Detalhe::FormShow() {
     Q_Funcionario->open();
 
     contaContabil_ = bridge::LeConfiguracao(QStringLiteral("plano_contas_unificado")).toDouble() == 1;
-    DBGrid1->setColumnTitle(empenhoColumn, contaContabil_ ? tr("Conta Contábil") : tr("Empenho"));
+    DBGrid1->setColumnTitle(kEmpenhoColumn, contaContabil_ ? tr("Conta Contábil") : tr("Empenho"));
 
     const bool permite = permiteAlterarRequisicao && permiteAlterarRequisicao();
     b_altera->setVisible(permite);

@@ -43,8 +43,8 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
     panel->addWidget(RadioIdentico);
 
     Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), {}, QKeySequence(Qt::Key_F3), [this] {
-        if (searchButton)
-            searchButton->click();
+        if (searchButton_)
+            searchButton_->click();
     });
     OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), {}, QKeySequence(Qt::Key_Return), B_OK);
     OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
@@ -53,8 +53,8 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
     Localizar1 = new QAction(this);
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] {
-        if (searchButton)
-            searchButton->click();
+        if (searchButton_)
+            searchButton_->click();
         DBGrid1->setFocus();
     });
     bindSearchBoxEnter(Word_Search, Localizar1);
@@ -72,14 +72,14 @@ void ColumnSearchDialog::retranslateTexts() {
     Localizar1->setText(tr("&Localizar"));
     const QString search = searchCaption_ == SearchCaption::Localizar ? tr("&Localizar") : tr("&Pesquisar");
     Pesquisar1->setText(search);
-    if (searchButton)
-        searchButton->setText(search);
+    if (searchButton_)
+        searchButton_->setText(search);
     if (locateButton_)
         locateButton_->setHint(tr("Localiza um registro"));
 }
 
 void ColumnSearchDialog::setSearchButton(ui::SpeedButton* button) {
-    searchButton = button;
+    searchButton_ = button;
     retranslateTexts();
 }
 
@@ -113,7 +113,7 @@ QVariant ColumnSearchDialog::openStatement(const QStringList& lines, int ResultF
     openQuery();
 
     const bool wordSearch = Style == pgWordSearch;
-    searchButton->setVisible(wordSearch);
+    searchButton_->setVisible(wordSearch);
     Panel1->setVisible(wordSearch);
     Pesquisar1->setEnabled(wordSearch);
     if (wordSearch) {

@@ -48,7 +48,7 @@ protected:
                        QWidget* parent);
 
     /// The search button: on the panel (dialog 2) or in the toolbar (dialog 5); set by the derived class.
-    ui::SpeedButton* searchButton = nullptr;
+    ui::SpeedButton* searchButton_ = nullptr;
     /// Makes a button the search button and gives it the search's caption.
     void setSearchButton(ui::SpeedButton* button);
 

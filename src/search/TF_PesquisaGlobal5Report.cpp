@@ -25,9 +25,9 @@ namespace search {
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 namespace {
-constexpr int tickColumn = 0;
-constexpr int lastDataColumn = 9;
-constexpr int activeColumn = 10;
+constexpr int kTickColumn = 0;
+constexpr int kLastDataColumn = 9;
+constexpr int kActiveColumn = 10;
 constexpr QLatin1StringView kSelField{"SEL"};
 // Background of the selected row (the highlight colour of the system it imitates).
 constexpr QRgb kSelectedBackground = qRgb(10, 36, 106);
@@ -96,7 +96,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         DBGrid1->addColumn(column);
     }
     DBGrid1->setOnDrawColumnCell([this](ui::GridCell& cell) {
-        if (cell.column == tickColumn)
+        if (cell.column == kTickColumn)
             cell.text = cell.value(kSelField).toString() == QLatin1String("1") ? QStringLiteral("☑")
                                                                                : QStringLiteral("☐");
         if (cell.selected) {
@@ -109,7 +109,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         }
     });
     ui::connectGuarded(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (multiple_ && index.column() == tickColumn && Query->findField(kSelField) &&
+        if (multiple_ && index.column() == kTickColumn && Query->findField(kSelField) &&
             Query->moveTo(index.row()))
             setTick(index.row(), Query->fieldByName(kSelField).asString() != QLatin1String("1"));
     });
@@ -197,26 +197,26 @@ void TF_PesquisaGlobal5Report::bindColumns() {
     // Grid column c shows result column c (multiple selection, the tick column on SEL) or c - 1.
     // The flag column, found by its name, and the grid columns left without a result column are hidden.
     const int offset = multiple_ ? 0 : 1;
-    for (int column = offset; column <= lastDataColumn; ++column) {
+    for (int column = offset; column <= kLastDataColumn; ++column) {
         ui::GridColumn bound = DBGrid1->column(column);
         const int field = column - offset;
         if (field < Query->fieldCount()) {
             const QString name = Query->field(field).fieldName();
             bound.fieldName = name;
-            bound.title = column == tickColumn ? QStringLiteral(" ") : name;
+            bound.title = column == kTickColumn ? QStringLiteral(" ") : name;
             bound.visible = field != activePosition;
         } else {
             bound.visible = false;
         }
         DBGrid1->setColumn(column, bound);
     }
-    ui::GridColumn tick = DBGrid1->column(tickColumn);
+    ui::GridColumn tick = DBGrid1->column(kTickColumn);
     tick.visible = multiple_;
-    DBGrid1->setColumn(tickColumn, tick);
-    ui::GridColumn active = DBGrid1->column(activeColumn);
+    DBGrid1->setColumn(kTickColumn, tick);
+    ui::GridColumn active = DBGrid1->column(kActiveColumn);
     active.fieldName = activePosition >= 0 ? Query->field(activePosition).fieldName() : QString();
     active.visible = false;
-    DBGrid1->setColumn(activeColumn, active);
+    DBGrid1->setColumn(kActiveColumn, active);
 
     if (activePosition >= 0)
         ComboBox1->removeItem(activePosition);

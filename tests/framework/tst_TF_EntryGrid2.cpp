@@ -117,7 +117,7 @@ private slots:
             QVERIFY2(button, e.button);
             QCOMPARE(button->text(), QString(e.caption));
             QCOMPARE(button->hint(), QString(e.hint));
-            QCOMPARE(button->width(), TF_EntryGrid2::buttonWidth);
+            QCOMPARE(button->width(), TF_EntryGrid2::kButtonWidth);
             auto* item = s.window.findChild<QAction*>(e.item);
             QVERIFY2(item, e.item);
             QCOMPARE(item->text(), QString(e.caption));

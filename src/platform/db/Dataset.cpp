@@ -10,7 +10,7 @@
 namespace db {
 
 namespace {
-constexpr int firstBatch = 100;
+constexpr int kFirstBatch = 100;
 
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull())
@@ -92,7 +92,7 @@ void Dataset::open() {
     typesResolved_ = false;
     try {
         state_ = State::Browse; // fields read rows while calculating
-        fetchMore(firstBatch);
+        fetchMore(kFirstBatch);
     } catch (...) {
         state_ = State::Inactive;
         cursor_.reset();
@@ -364,7 +364,7 @@ void Dataset::next() {
     if (isEditing())
         post();
     if (current_ + 1 >= int(rows_.size()))
-        fetchMore(firstBatch);
+        fetchMore(kFirstBatch);
     if (current_ + 1 < int(rows_.size())) {
         ++current_;
         bof_ = eof_ = false;
@@ -414,7 +414,7 @@ int Dataset::moveBy(int distance) {
 bool Dataset::moveTo(int row) {
     requireBrowse("MoveTo");
     while (row >= int(rows_.size()) && cursor_)
-        fetchMore(firstBatch);
+        fetchMore(kFirstBatch);
     if (row < 0 || row >= int(rows_.size()))
         return false;
     if (row == current_ && !isEditing())
@@ -446,7 +446,7 @@ bool Dataset::locate(const QString& fieldName, const QVariant& value) {
     requireBrowse("Locate");
     const int column = fieldByName(fieldName).index();
     for (int row = 0;; ++row) {
-        if (row >= int(rows_.size()) && fetchMore(firstBatch) == 0)
+        if (row >= int(rows_.size()) && fetchMore(kFirstBatch) == 0)
             return false;
         if (sameValue(valueAt(row, column), value))
             return moveTo(row);
@@ -624,7 +624,7 @@ void Dataset::remove() {
     rows_.erase(rows_.begin() + removed);
     emit rowRemoved(removed);
     if (current_ >= int(rows_.size()) && cursor_)
-        fetchMore(firstBatch);
+        fetchMore(kFirstBatch);
     if (current_ >= int(rows_.size()))
         current_ = int(rows_.size()) - 1;
     eof_ = rows_.empty();

@@ -8,7 +8,7 @@
 namespace dialect {
 
 void configureSharedAccess(sqlite3* db) {
-    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &statement, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string("Cannot set the journal mode: ") + sqlite3_errmsg(db));

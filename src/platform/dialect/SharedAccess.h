@@ -8,7 +8,7 @@ namespace dialect {
 
 /// How long a connection waits for another connection's write lock before it reports
 /// "database is locked".
-constexpr int busyTimeoutMilliseconds = 5000;
+constexpr int kBusyTimeoutMilliseconds = 5000;
 
 /// Puts a file database into write-ahead-log mode (readers never block the writer, the writer
 /// never blocks readers) and gives the connection the busy timeout, so that a writer that finds

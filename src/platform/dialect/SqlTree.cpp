@@ -26,9 +26,9 @@ SqlNodes buildTree(const std::vector<SqlToken>& tokens) {
     std::vector<int> openCases(1, 0);
     int depth = 0;
     auto deeper = [&depth] {
-        if (++depth > maxNestingDepth)
+        if (++depth > kMaxNestingDepth)
             throw std::runtime_error("SQL statement nested too deeply (more than " +
-                                     std::to_string(maxNestingDepth) +
+                                     std::to_string(kMaxNestingDepth) +
                                      " levels of parentheses and CASE expressions)");
     };
     for (const SqlToken& token : tokens) {

@@ -33,10 +33,10 @@ using SqlNodes = std::vector<SqlNode>;
 
 /// Deepest nesting of parentheses and CASE expressions a statement may have: every walk over the
 /// tree recurses into groups, so the limit bounds the stack they use.
-constexpr int maxNestingDepth = 200;
+constexpr int kMaxNestingDepth = 200;
 
 /// Builds the tree; throws std::runtime_error on unbalanced parentheses and on nesting deeper than
-/// maxNestingDepth.
+/// kMaxNestingDepth.
 SqlNodes buildTree(const std::vector<SqlToken>& tokens);
 QString render(const SqlNodes& nodes);
 void renderTo(const SqlNodes& nodes, QString& out);

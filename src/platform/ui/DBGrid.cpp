@@ -18,8 +18,8 @@
 namespace ui {
 
 namespace {
-constexpr int maxAutoColumnWidth = 300;
-constexpr int autoColumnSampleRows = 50;
+constexpr int kMaxAutoColumnWidth = 300;
+constexpr int kAutoColumnSampleRows = 50;
 } // namespace
 
 DBGrid::DBGrid(const QString& objectName, QWidget* parent)
@@ -141,10 +141,10 @@ void DBGrid::applyColumns() {
         if (!model_->hasOwnColumns()) {
             // Automatic columns fit their title and the first rows, within reason.
             width = fontMetrics().horizontalAdvance(columns[c].title) + 16;
-            const int sample = std::min(model_->rowCount(), autoColumnSampleRows);
+            const int sample = std::min(model_->rowCount(), kAutoColumnSampleRows);
             for (int row = 0; row < sample; ++row)
                 width = std::max(width, fontMetrics().horizontalAdvance(model_->cellText(row, c)) + 8);
-            width = std::min(width, maxAutoColumnWidth);
+            width = std::min(width, kMaxAutoColumnWidth);
         }
         setColumnWidth(c, width);
         setColumnHidden(c, !columns[c].visible);

@@ -199,7 +199,7 @@ bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
 
 void DatasetModel::fetchMore(const QModelIndex& parent) {
     if (canFetchMore(parent))
-        guarded([this] { dataSet_->fetchMore(fetchBatch); }); // rows arrive through rowsFetched
+        guarded([this] { dataSet_->fetchMore(kFetchBatch); }); // rows arrive through rowsFetched
 }
 
 } // namespace ui

@@ -21,7 +21,7 @@ namespace ui {
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int fetchBatch = 100;
+    static constexpr int kFetchBatch = 100;
 
     explicit DatasetModel(QObject* parent = nullptr);
 

@@ -16,7 +16,7 @@ ModalRunner::Hook& installedHook() {
     return hook;
 }
 
-constexpr const char* modalResultProperty = "modalResult";
+constexpr const char* kModalResultProperty = "modalResult";
 
 // Quits a local event loop when the watched window is hidden.
 class HideWatcher : public QObject {
@@ -111,7 +111,7 @@ int ModalRunner::showModal(QWidget* window) {
         return exec(dialog);
 
     QPointer<QWidget> guard(window);
-    window->setProperty(modalResultProperty, 0);
+    window->setProperty(kModalResultProperty, 0);
     ModalScope modal(window);
     window->show();
     if (installedHook()) {
@@ -125,11 +125,11 @@ int ModalRunner::showModal(QWidget* window) {
         if (window->isVisible())
             loop.exec(QEventLoop::DialogExec);
     }
-    return guard ? guard->property(modalResultProperty).toInt() : 0;
+    return guard ? guard->property(kModalResultProperty).toInt() : 0;
 }
 
 void ModalRunner::setModalResult(QWidget* window, int result) {
-    window->setProperty(modalResultProperty, result);
+    window->setProperty(kModalResultProperty, result);
     window->close();
 }
 

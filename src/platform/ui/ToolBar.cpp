@@ -9,12 +9,12 @@ namespace ui {
 
 ToolBar::ToolBar(QWidget* parent) : QWidget(parent), layout_(new QHBoxLayout(this)) {
     setObjectName("ToolBar1");
-    setFixedHeight(defaultHeight);
+    setFixedHeight(kDefaultHeight);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    layout_->setContentsMargins(0, 0, 0, defaultHeight - defaultButtonHeight);
+    layout_->setContentsMargins(0, 0, 0, kDefaultHeight - kDefaultButtonHeight);
     layout_->setSpacing(0);
     layout_->addStretch();
 }
@@ -22,7 +22,7 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent), layout_(new QHBoxLayout(thi
 SpeedButton* ToolBar::addButton(const QString& objectName, const QString& caption, const QString& hint,
                                 int width) {
     auto* button = new SpeedButton(objectName, caption, hint);
-    button->setFixedSize(width > 0 ? width : buttonWidth_, defaultButtonHeight);
+    button->setFixedSize(width > 0 ? width : buttonWidth_, kDefaultButtonHeight);
     addWidget(button);
     return button;
 }
@@ -37,7 +37,7 @@ QFrame* ToolBar::addDivider(const QString& objectName) {
     divider->setObjectName(objectName);
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
-    divider->setFixedSize(8, defaultButtonHeight);
+    divider->setFixedSize(8, kDefaultButtonHeight);
     addWidget(divider);
     return divider;
 }

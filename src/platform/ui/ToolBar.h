@@ -16,9 +16,9 @@ class ToolBar : public QWidget {
 public:
     explicit ToolBar(QWidget* parent = nullptr);
 
-    static constexpr int defaultHeight = 30;
-    static constexpr int defaultButtonHeight = 26;
-    static constexpr int defaultButtonWidth = 70;
+    static constexpr int kDefaultHeight = 30;
+    static constexpr int kDefaultButtonHeight = 26;
+    static constexpr int kDefaultButtonWidth = 70;
 
     /// Adds a speed button at the end; width 0 takes the toolbar's button width.
     SpeedButton* addButton(const QString& objectName, const QString& caption, const QString& hint,
@@ -34,7 +34,7 @@ public:
 
 private:
     QHBoxLayout* layout_;
-    int buttonWidth_ = defaultButtonWidth;
+    int buttonWidth_ = kDefaultButtonWidth;
 };
 
 } // namespace ui

@@ -21,7 +21,7 @@ ToolbarStrip::ToolbarStrip(Generation generation, QWidget* parent)
       bevel_(new Bevel("Bevel_Panel", this)) {
     setObjectName("Panel_ToolBar");
     setFrameShape(QFrame::NoFrame);
-    setFixedHeight(defaultHeight);
+    setFixedHeight(kDefaultHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     paintWhite(this);
 
@@ -33,7 +33,7 @@ ToolbarStrip::ToolbarStrip(Generation generation, QWidget* parent)
         auto* spacer = new QFrame;
         spacer->setObjectName("Panel_Separator_1");
         spacer->setFrameShape(QFrame::NoFrame);
-        spacer->setFixedSize(1, ToolBar::defaultButtonHeight);
+        spacer->setFixedSize(1, ToolBar::kDefaultButtonHeight);
         paintWhite(spacer);
         toolBar_->addWidget(spacer);
     }
@@ -43,9 +43,9 @@ ToolbarStrip::ToolbarStrip(Generation generation, QWidget* parent)
 void ToolbarStrip::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     // Top margin and button row stack from the top; the bevel sits on the bottom edge.
-    topMargin_->setGeometry(0, 0, width(), topMarginHeight);
-    toolBar_->setGeometry(0, topMarginHeight, width(), ToolBar::defaultHeight);
-    bevel_->setGeometry(0, height() - bevelHeight, width(), bevelHeight);
+    topMargin_->setGeometry(0, 0, width(), kTopMarginHeight);
+    toolBar_->setGeometry(0, kTopMarginHeight, width(), ToolBar::kDefaultHeight);
+    bevel_->setGeometry(0, height() - kBevelHeight, width(), kBevelHeight);
 }
 
 } // namespace ui

@@ -16,9 +16,9 @@ class ToolbarStrip : public QFrame {
 public:
     enum class Generation { First, Second };
 
-    static constexpr int defaultHeight = 37;
-    static constexpr int topMarginHeight = 5;
-    static constexpr int bevelHeight = 3;
+    static constexpr int kDefaultHeight = 37;
+    static constexpr int kTopMarginHeight = 5;
+    static constexpr int kBevelHeight = 3;
 
     explicit ToolbarStrip(Generation generation = Generation::First, QWidget* parent = nullptr);
 
