@@ -148,6 +148,25 @@ private slots:
             QVERIFY2(statement.startsWith(head), qPrintable(statement)); // nothing but the searches
     }
 
+    // The dialog's own hooks: a title click keeps the statement as it is; a double click ticks the
+    // current row and confirms the ticked rows.
+    void titleClickKeepsTheOrderAndDoubleClickTicks() {
+        dialog->parametrosPesquisa.Sql = multiSql;
+        dialog->parametrosPesquisa.utilizaMultiplasSelecao = true;
+        QString code;
+        ui::ModalRunner::ScopedHook hook([&](QWidget*) {
+            const QStringList before = dialog->Query->sql();
+            emit dialog->DBGrid1->titleClicked(2);
+            QCOMPARE(dialog->Query->sql(), before);
+            dialog->Query->moveTo(1);
+            code = dialog->Query->fieldByName("CODIGO_ALMOXARIFADO").asString();
+            emit dialog->DBGrid1->dblClicked();
+        });
+        const std::optional<QStringList> result = dialog->Open();
+        QVERIFY(result);
+        QCOMPARE(*result, QStringList{code});
+    }
+
     void oneRowInMultipleSelectionIsReturnedUnticked() {
         dialog->parametrosPesquisa.Sql = multiSql;
         dialog->parametrosPesquisa.utilizaMultiplasSelecao = true;
@@ -174,8 +193,10 @@ private slots:
         QCOMPARE(p.nomeCampoAtivo, QString());
         QVERIFY(!p.utilizaMultiplasSelecao);
 
+        // A search that fails gives no list, with the database's reason in the log.
         dialog->parametrosPesquisa.Sql = "SELECT NADA FROM TORVA_MAT.ALMOXARIFADO";
         dialog->parametrosPesquisa.ResultField = 3;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^multi-select search failed: .*NADA"));
         QVERIFY(!dialog->Open());
         QCOMPARE(dialog->parametrosPesquisa.ResultField, QVariant(1));
     }
