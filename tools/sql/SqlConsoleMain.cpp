@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString connectionName = QStringLiteral("torva-sql");
+constexpr QLatin1StringView kConnectionName{"torva-sql"};
 
 QList<SqlScript::Statement> readScripts(const QStringList& scripts, QTextStream& in) {
     if (scripts.isEmpty())
@@ -42,7 +42,7 @@ int traceTo(QTextStream& err) {
 
 bool runOn(const QString& path, const SqlConsoleOptions& options,
            const QList<SqlScript::Statement>& statements, QTextStream& out, QTextStream& err) {
-    QSqlDatabase host = hostdb::open(path, connectionName, options.user);
+    QSqlDatabase host = hostdb::open(path, kConnectionName, options.user);
     hostdb::setCompany(host, options.company);
     db::Session session(db::kDataBaseAlias);
     session.adoptHandle(&host);
@@ -82,6 +82,6 @@ int sqlConsoleMain(const QStringList& arguments, QTextStream& in, QTextStream& o
         err << "ERROR: " << QString::fromUtf8(failure.what()) << '\n';
         err.flush();
     }
-    QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase::removeDatabase(kConnectionName);
     return succeeded ? 0 : 1;
 }
