@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace hostdb {
@@ -102,7 +103,7 @@ struct Employee {
 };
 
 const QVector<MaterialKind>& materialKinds() {
-    static const QVector<MaterialKind> value = {
+    static const QVector<MaterialKind> kinds = {
         {1,
          1,
          "PARAFUSO SEXTAVADO",
@@ -133,106 +134,91 @@ const QVector<MaterialKind>& materialKinds() {
         {8, 1, "DETERGENTE NEUTRO", "L", {"GALÃO 5L", "FRASCO 500ML"}},
         {8, 1, "PANO DE LIMPEZA", "UN", {"ALGODÃO", "MICROFIBRA"}},
     };
-    return value;
+    return kinds;
 }
 
-const QVector<const char*>& firstNames() {
-    static const QVector<const char*> value = {
-        "ANA",     "BRUNO", "CARLA",  "DANIEL",   "EDUARDO", "FERNANDA", "GABRIEL", "HELENA",  "IGOR",
-        "JULIANA", "LUCAS", "MARCOS", "PATRÍCIA", "RAFAEL",  "SANDRA",   "TIAGO",   "VANESSA", "WAGNER"};
-    return value;
-}
-const QVector<const char*>& lastNames() {
-    static const QVector<const char*> value = {"ALMEIDA", "BARBOSA", "CARVALHO", "COSTA",    "FERREIRA",
-                                               "GOMES",   "LIMA",    "MARTINS",  "OLIVEIRA", "PEREIRA",
-                                               "RIBEIRO", "ROCHA",   "SANTOS",   "SOUZA"};
-    return value;
-}
+constexpr const char* kFirstNames[] = {"ANA",      "BRUNO",  "CARLA",  "DANIEL",  "EDUARDO", "FERNANDA",
+                                       "GABRIEL",  "HELENA", "IGOR",   "JULIANA", "LUCAS",   "MARCOS",
+                                       "PATRÍCIA", "RAFAEL", "SANDRA", "TIAGO",   "VANESSA", "WAGNER"};
+constexpr const char* kLastNames[] = {"ALMEIDA", "BARBOSA", "CARVALHO", "COSTA",    "FERREIRA",
+                                      "GOMES",   "LIMA",    "MARTINS",  "OLIVEIRA", "PEREIRA",
+                                      "RIBEIRO", "ROCHA",   "SANTOS",   "SOUZA"};
 
 // Demo-only master data beyond the fixture: more warehouses, families, groups, commitments, accounts, cost
 // objects, vehicles, industrial objects, work and production orders.
-const QStringList& masterData() {
-    static const QStringList value = {
-        "INSERT INTO TORVA_MAT__ALMOXARIFADO VALUES (6, 'ALMOXARIFADO DE EPI', 1, 0, 1), "
-        "(7, 'ALMOXARIFADO DA FROTA CURITIBA', 2, 0, 1)",
-        "INSERT INTO TORVA_MAT__ENDERECO_ALMOXARIFADO VALUES (5, 1, 'RUA C - PRATELEIRA 07'), "
-        "(6, 1, 'MEZANINO - BAIA 02'), (7, 2, 'BOX 05'), (8, 3, 'CORREDOR 3 - NÍVEL 1'), (9, 4, 'GALPÃO 1'), "
-        "(10, 6, 'ARMÁRIO 01'), (11, 7, 'PRATELEIRA 04')",
-        "INSERT INTO TORVA_MAT__FAMILIA VALUES (4, 'MATERIAIS ELÉTRICOS'), (5, 'EQUIPAMENTOS DE PROTEÇÃO "
-        "INDIVIDUAL'), "
-        "(6, 'FERRAMENTAS'), (7, 'MATERIAIS HIDRÁULICOS'), (8, 'PRODUTOS DE LIMPEZA')",
-        "INSERT INTO TORVA_GER__EMPENHO VALUES (3007, 'MATERIAL ELÉTRICO', 1, 1, 0), "
-        "(3008, 'EQUIPAMENTOS DE PROTEÇÃO', 1, 1, 0), (3009, 'FERRAMENTAS E UTENSÍLIOS', 1, 1, 0), "
-        "(3010, 'MATERIAL HIDRÁULICO', 1, 1, 0), (3011, 'MATERIAL DE LIMPEZA', 1, 1, 0), "
-        "(3012, 'DESPESAS GERAIS (NÃO FINANCEIRO)', 1, 0, 0)",
-        // Groups: EPI names its own commitment; tools allow every consumption heading; the rest go by
-        // group/cost object/commitment links.
-        "INSERT INTO TORVA_MAT__GRUPO VALUES (4, 1, 'CONDUTORES E PROTEÇÃO', NULL, 0), (4, 2, 'ILUMINAÇÃO', "
-        "NULL, 0), "
-        "(5, 1, 'PROTEÇÃO DAS MÃOS E OLHOS', 3008, 0), (5, 2, 'PROTEÇÃO AUDITIVA E CALÇADOS', 3008, 0), "
-        "(6, 1, 'FERRAMENTAS MANUAIS', NULL, 1), (6, 2, 'ABRASIVOS', NULL, 1), (7, 1, 'TUBOS E CONEXÕES', "
-        "NULL, "
-        "0), "
-        "(8, 1, 'LIMPEZA GERAL', NULL, 0)",
-        "INSERT INTO TORVA_GER__OBJETO_CUSTO VALUES (106, 'ALMOXARIFADO', 1, 1), (107, 'QUALIDADE', 1, 1), "
-        "(108, 'EXPEDIÇÃO', 1, 1), (109, 'USINAGEM', 1, 1), (110, 'MONTAGEM', 1, 1), (111, 'FROTA CURITIBA', "
-        "1, "
-        "2), "
-        "(112, 'ADMINISTRAÇÃO CURITIBA', 1, 2), (113, 'LOJA CAMPINAS', 1, 3), (114, 'ESTOQUE CAMPINAS', 1, "
-        "3)",
-        "INSERT INTO TORVA_MAT__GRUPO_OBJETO_EMPENHO SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, "
-        "O.CODIGO_OBJETO_CUSTO, "
-        "CASE G.CODIGO_FAMILIA WHEN 4 THEN 3007 WHEN 7 THEN 3010 WHEN 8 THEN 3011 WHEN 1 THEN 3001 "
-        "WHEN 3 THEN 3004 ELSE 3003 END FROM TORVA_MAT__GRUPO G, TORVA_GER__OBJETO_CUSTO O "
-        "WHERE G.CODIGO_EMPENHO IS NULL AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0 AND O.ATIVO = 1 "
-        "AND O.CODIGO_OBJETO_CUSTO >= 100 AND NOT EXISTS (SELECT 1 FROM TORVA_MAT__GRUPO_OBJETO_EMPENHO X "
-        "WHERE X.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND X.CODIGO_GRUPO = G.CODIGO_GRUPO "
-        "AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)",
-        // Accounts of company 1 (the branch 2 uses them) and company 3's own small chart.
-        "INSERT INTO TORVA_FIS__CONTA_CONTABIL VALUES (17, 1, 3007, 'MATERIAL ELÉTRICO', 11, 1, 0), "
-        "(18, 1, 3008, 'EQUIPAMENTOS DE PROTEÇÃO', 11, 1, 0), (19, 1, 3009, 'FERRAMENTAS E UTENSÍLIOS', 11, "
-        "0, "
-        "0), "
-        "(20, 1, 3010, 'MATERIAL HIDRÁULICO', 11, 1, 0), (21, 1, 3011, 'MATERIAL DE LIMPEZA', 11, 0, 0), "
-        "(30, 3, 4, 'DESPESAS OPERACIONAIS', NULL, 0, 0), (31, 3, 3003, 'MATERIAL DE EXPEDIENTE', 30, 1, 0), "
-        "(32, 3, 3011, 'MATERIAL DE LIMPEZA', 30, 1, 0)",
-        "INSERT INTO TORVA_FIS__CONTA_CONTABIL_OBJETO_CUSTO VALUES (17, 101, 100), (18, 106, 50), (18, 107, "
-        "50), "
-        "(20, 109, 100), (31, 113, 100), (32, 113, 50), (32, 114, 50)",
-        "INSERT INTO TORVA_FIS__BEM VALUES (5, 7003, 'CAMINHÃO MERCEDES-BENZ ATEGO 2426', 1, 102, "
-        "'2022-03-15 00:00:00'), (6, 7004, 'VAN RENAULT MASTER', 2, 111, '2020-09-01 00:00:00'), "
-        "(7, 7005, 'EMPILHADEIRA HYSTER H50', 1, 106, '2018-06-20 00:00:00'), "
-        "(8, 7006, 'FIAT STRADA (VENDIDA)', 1, 102, '2014-01-10 00:00:00'), "
-        "(9, 8003, 'FRESADORA FERRAMENTEIRA', 1, 109, '2016-05-05 00:00:00'), "
-        "(10, 8004, 'COMPRESSOR DE AR SCHULZ', 1, 100, '2019-02-28 00:00:00'), "
-        "(11, 8005, 'PONTE ROLANTE 10T', 2, 104, '2015-10-10 00:00:00')",
-        "INSERT INTO TORVA_FRO__EQUIPAMENTO VALUES (12, 'CAMINHÃO MERCEDES-BENZ ATEGO 2426', 5, 'QRS4E56', "
-        "'A', "
-        "1), "
-        "(13, 'VAN RENAULT MASTER', 6, 'TUV7F89', 'A', 2), (14, 'EMPILHADEIRA HYSTER H50', 7, NULL, 'A', 1), "
-        "(15, 'FIAT STRADA', 8, 'MNO2P34', 'I', 1)",
-        "INSERT INTO TORVA_MAN__OBJETO_INDUSTRIA VALUES (3, 9, 'FRESADORA FERRAMENTEIRA', 1), "
-        "(4, 10, 'COMPRESSOR DE AR SCHULZ', 1), (5, 11, 'PONTE ROLANTE 10T', 2)",
-        "INSERT INTO TORVA_FRO__ORDEM_SERVICO VALUES "
-        "(5003, 12, 1, '2024-06-10 08:00:00', NULL, 'TROCA DE ÓLEO E FILTROS'), "
-        "(5004, 13, 2, '2024-06-12 08:00:00', NULL, 'REVISÃO ELÉTRICA'), "
-        "(5005, 14, 1, '2024-01-08 08:00:00', '2024-01-09 12:00:00', 'TROCA DOS PNEUS'), "
-        "(5006, 15, 1, '2023-11-20 08:00:00', '2023-11-21 17:00:00', 'REVISÃO PARA VENDA')",
-        "INSERT INTO TORVA_MAN__ORDEM_SERVICO VALUES "
-        "(6004, 103, 'AFIAÇÃO DAS FERRAMENTAS DA FRESADORA', 1, '2024-06-03 07:30:00', NULL, 3), "
-        "(6005, 104, 'PREVENTIVA DO COMPRESSOR', 1, '2024-06-14 07:30:00', NULL, 4), "
-        "(6006, 105, 'TROCA DO CABO DE AÇO', 1, '2023-09-01 07:30:00', '2023-09-05 16:00:00', 3), "
-        "(6007, 102, 'INSPEÇÃO DA PONTE ROLANTE', 2, '2024-06-18 07:30:00', NULL, 5)",
-        "INSERT INTO TORVA_PCP__TABELA_PCP (ID_TABELA_PCP, DESCRICAO, CODIGO_EMPRESA, DATA_PROGRAMACAO, "
-        "SITUACAO) "
-        "VALUES (7004, 'LOTE 2024/17 - ENGRENAGENS', 1, '2024-06-17 00:00:00', "
-        "'A'), "
-        "(7005, 'LOTE 2024/18 - POLIAS', 1, '2024-06-24 00:00:00', 'A'), "
-        "(7006, 'LOTE 2024/10 - SUPORTES', 2, '2024-03-18 00:00:00', 'F')",
-        "INSERT INTO TORVA__USUARIO_EMPRESA VALUES ('MSOUZA', 3)",
-    };
-    return value;
-}
+constexpr const char* kMasterData[] = {
+    "INSERT INTO TORVA_MAT__ALMOXARIFADO VALUES (6, 'ALMOXARIFADO DE EPI', 1, 0, 1), "
+    "(7, 'ALMOXARIFADO DA FROTA CURITIBA', 2, 0, 1)",
+    "INSERT INTO TORVA_MAT__ENDERECO_ALMOXARIFADO VALUES (5, 1, 'RUA C - PRATELEIRA 07'), "
+    "(6, 1, 'MEZANINO - BAIA 02'), (7, 2, 'BOX 05'), (8, 3, 'CORREDOR 3 - NÍVEL 1'), (9, 4, 'GALPÃO 1'), "
+    "(10, 6, 'ARMÁRIO 01'), (11, 7, 'PRATELEIRA 04')",
+    "INSERT INTO TORVA_MAT__FAMILIA VALUES (4, 'MATERIAIS ELÉTRICOS'), (5, 'EQUIPAMENTOS DE PROTEÇÃO "
+    "INDIVIDUAL'), "
+    "(6, 'FERRAMENTAS'), (7, 'MATERIAIS HIDRÁULICOS'), (8, 'PRODUTOS DE LIMPEZA')",
+    "INSERT INTO TORVA_GER__EMPENHO VALUES (3007, 'MATERIAL ELÉTRICO', 1, 1, 0), "
+    "(3008, 'EQUIPAMENTOS DE PROTEÇÃO', 1, 1, 0), (3009, 'FERRAMENTAS E UTENSÍLIOS', 1, 1, 0), "
+    "(3010, 'MATERIAL HIDRÁULICO', 1, 1, 0), (3011, 'MATERIAL DE LIMPEZA', 1, 1, 0), "
+    "(3012, 'DESPESAS GERAIS (NÃO FINANCEIRO)', 1, 0, 0)",
+    // Groups: EPI names its own commitment; tools allow every consumption heading; the rest go by
+    // group/cost object/commitment links.
+    "INSERT INTO TORVA_MAT__GRUPO VALUES (4, 1, 'CONDUTORES E PROTEÇÃO', NULL, 0), (4, 2, 'ILUMINAÇÃO', "
+    "NULL, 0), "
+    "(5, 1, 'PROTEÇÃO DAS MÃOS E OLHOS', 3008, 0), (5, 2, 'PROTEÇÃO AUDITIVA E CALÇADOS', 3008, 0), "
+    "(6, 1, 'FERRAMENTAS MANUAIS', NULL, 1), (6, 2, 'ABRASIVOS', NULL, 1), (7, 1, 'TUBOS E CONEXÕES', NULL, "
+    "0), "
+    "(8, 1, 'LIMPEZA GERAL', NULL, 0)",
+    "INSERT INTO TORVA_GER__OBJETO_CUSTO VALUES (106, 'ALMOXARIFADO', 1, 1), (107, 'QUALIDADE', 1, 1), "
+    "(108, 'EXPEDIÇÃO', 1, 1), (109, 'USINAGEM', 1, 1), (110, 'MONTAGEM', 1, 1), (111, 'FROTA CURITIBA', 1, "
+    "2), "
+    "(112, 'ADMINISTRAÇÃO CURITIBA', 1, 2), (113, 'LOJA CAMPINAS', 1, 3), (114, 'ESTOQUE CAMPINAS', 1, 3)",
+    "INSERT INTO TORVA_MAT__GRUPO_OBJETO_EMPENHO SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, "
+    "O.CODIGO_OBJETO_CUSTO, "
+    "CASE G.CODIGO_FAMILIA WHEN 4 THEN 3007 WHEN 7 THEN 3010 WHEN 8 THEN 3011 WHEN 1 THEN 3001 "
+    "WHEN 3 THEN 3004 ELSE 3003 END FROM TORVA_MAT__GRUPO G, TORVA_GER__OBJETO_CUSTO O "
+    "WHERE G.CODIGO_EMPENHO IS NULL AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0 AND O.ATIVO = 1 "
+    "AND O.CODIGO_OBJETO_CUSTO >= 100 AND NOT EXISTS (SELECT 1 FROM TORVA_MAT__GRUPO_OBJETO_EMPENHO X "
+    "WHERE X.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND X.CODIGO_GRUPO = G.CODIGO_GRUPO "
+    "AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)",
+    // Accounts of company 1 (the branch 2 uses them) and company 3's own small chart.
+    "INSERT INTO TORVA_FIS__CONTA_CONTABIL VALUES (17, 1, 3007, 'MATERIAL ELÉTRICO', 11, 1, 0), "
+    "(18, 1, 3008, 'EQUIPAMENTOS DE PROTEÇÃO', 11, 1, 0), (19, 1, 3009, 'FERRAMENTAS E UTENSÍLIOS', 11, 0, "
+    "0), "
+    "(20, 1, 3010, 'MATERIAL HIDRÁULICO', 11, 1, 0), (21, 1, 3011, 'MATERIAL DE LIMPEZA', 11, 0, 0), "
+    "(30, 3, 4, 'DESPESAS OPERACIONAIS', NULL, 0, 0), (31, 3, 3003, 'MATERIAL DE EXPEDIENTE', 30, 1, 0), "
+    "(32, 3, 3011, 'MATERIAL DE LIMPEZA', 30, 1, 0)",
+    "INSERT INTO TORVA_FIS__CONTA_CONTABIL_OBJETO_CUSTO VALUES (17, 101, 100), (18, 106, 50), (18, 107, 50), "
+    "(20, 109, 100), (31, 113, 100), (32, 113, 50), (32, 114, 50)",
+    "INSERT INTO TORVA_FIS__BEM VALUES (5, 7003, 'CAMINHÃO MERCEDES-BENZ ATEGO 2426', 1, 102, "
+    "'2022-03-15 00:00:00'), (6, 7004, 'VAN RENAULT MASTER', 2, 111, '2020-09-01 00:00:00'), "
+    "(7, 7005, 'EMPILHADEIRA HYSTER H50', 1, 106, '2018-06-20 00:00:00'), "
+    "(8, 7006, 'FIAT STRADA (VENDIDA)', 1, 102, '2014-01-10 00:00:00'), "
+    "(9, 8003, 'FRESADORA FERRAMENTEIRA', 1, 109, '2016-05-05 00:00:00'), "
+    "(10, 8004, 'COMPRESSOR DE AR SCHULZ', 1, 100, '2019-02-28 00:00:00'), "
+    "(11, 8005, 'PONTE ROLANTE 10T', 2, 104, '2015-10-10 00:00:00')",
+    "INSERT INTO TORVA_FRO__EQUIPAMENTO VALUES (12, 'CAMINHÃO MERCEDES-BENZ ATEGO 2426', 5, 'QRS4E56', 'A', "
+    "1), "
+    "(13, 'VAN RENAULT MASTER', 6, 'TUV7F89', 'A', 2), (14, 'EMPILHADEIRA HYSTER H50', 7, NULL, 'A', 1), "
+    "(15, 'FIAT STRADA', 8, 'MNO2P34', 'I', 1)",
+    "INSERT INTO TORVA_MAN__OBJETO_INDUSTRIA VALUES (3, 9, 'FRESADORA FERRAMENTEIRA', 1), "
+    "(4, 10, 'COMPRESSOR DE AR SCHULZ', 1), (5, 11, 'PONTE ROLANTE 10T', 2)",
+    "INSERT INTO TORVA_FRO__ORDEM_SERVICO VALUES "
+    "(5003, 12, 1, '2024-06-10 08:00:00', NULL, 'TROCA DE ÓLEO E FILTROS'), "
+    "(5004, 13, 2, '2024-06-12 08:00:00', NULL, 'REVISÃO ELÉTRICA'), "
+    "(5005, 14, 1, '2024-01-08 08:00:00', '2024-01-09 12:00:00', 'TROCA DOS PNEUS'), "
+    "(5006, 15, 1, '2023-11-20 08:00:00', '2023-11-21 17:00:00', 'REVISÃO PARA VENDA')",
+    "INSERT INTO TORVA_MAN__ORDEM_SERVICO VALUES "
+    "(6004, 103, 'AFIAÇÃO DAS FERRAMENTAS DA FRESADORA', 1, '2024-06-03 07:30:00', NULL, 3), "
+    "(6005, 104, 'PREVENTIVA DO COMPRESSOR', 1, '2024-06-14 07:30:00', NULL, 4), "
+    "(6006, 105, 'TROCA DO CABO DE AÇO', 1, '2023-09-01 07:30:00', '2023-09-05 16:00:00', 3), "
+    "(6007, 102, 'INSPEÇÃO DA PONTE ROLANTE', 2, '2024-06-18 07:30:00', NULL, 5)",
+    "INSERT INTO TORVA_PCP__TABELA_PCP (ID_TABELA_PCP, DESCRICAO, CODIGO_EMPRESA, DATA_PROGRAMACAO, "
+    "SITUACAO) "
+    "VALUES (7004, 'LOTE 2024/17 - ENGRENAGENS', 1, '2024-06-17 00:00:00', "
+    "'A'), "
+    "(7005, 'LOTE 2024/18 - POLIAS', 1, '2024-06-24 00:00:00', 'A'), "
+    "(7006, 'LOTE 2024/10 - SUPORTES', 2, '2024-03-18 00:00:00', 'F')",
+    "INSERT INTO TORVA__USUARIO_EMPRESA VALUES ('MSOUZA', 3)",
+};
 
 constexpr int kFirstMaterial = 10001;
 constexpr int kMaterialCount = 2000;
@@ -244,7 +230,7 @@ public:
     DemoBuilder(sqlite3* db, int requisitions) : db_(db), requisitions_(requisitions), random_(20240628) {}
 
     void build() {
-        for (const QString& statement : masterData())
+        for (const char* statement : kMasterData)
             exec(db_, statement);
         // Dates run up to today so that consumption, open requisitions and stock read as current; the rows
         // themselves do not depend on the day.
@@ -346,8 +332,8 @@ private:
         int code = 10;
         for (int person = 0; person < 60; ++person) {
             const int company = person < 36 ? 1 : (person < 52 ? 2 : 3);
-            const QByteArray first = firstNames()[person % firstNames().size()];
-            const QByteArray last = lastNames()[(person * 7) % lastNames().size()];
+            const QByteArray first = kFirstNames[person % std::size(kFirstNames)];
+            const QByteArray last = kLastNames[(person * 7) % std::size(kLastNames)];
             const QByteArray user = person % 2 == 0 ? first.left(1) + last : QByteArray();
             // Every sixth person of company 1 also has a payroll record in the branch.
             QVector<int> companies = {company};

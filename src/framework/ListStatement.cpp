@@ -12,9 +12,8 @@ QStringList linesOf(QString text) {
 
 QStringList orderedByTitle(const QString& statementText, const QString& fieldName) {
     const QString quoted = db::quotedIdentifier(fieldName);
-    const QString direction = statementText.contains(QStringLiteral("ORDER BY ") + quoted + kAscending)
-                                  ? QString(kDescending)
-                                  : QString(kAscending);
+    const QLatin1StringView direction =
+        statementText.contains(QStringLiteral("ORDER BY ") + quoted + kAscending) ? kDescending : kAscending;
     const qsizetype marker = statementText.indexOf(kOrderByMarker);
     QStringList lines =
         marker >= 0 ? linesOf(statementText.left(marker))

@@ -26,10 +26,14 @@ QStringList grupoFamiliaMaterialSql() {
 }
 
 bool autorizaRequisicaoGrupo(db::Dataset& Q_Pesquisa, qint64 material) {
+    return autorizaRequisicaoGrupo(Q_Pesquisa, material, autorizaRequisicaoSql());
+}
+
+bool autorizaRequisicaoGrupo(db::Dataset& Q_Pesquisa, qint64 material, const QStringList& permissaoSql) {
     Q_Pesquisa.close();
     Q_Pesquisa.paramByName(QStringLiteral("material")).setAsInteger(material);
     Q_Pesquisa.open();
-    db::ScratchQuery permissao(db::kDataBaseAlias, autorizaRequisicaoSql());
+    db::ScratchQuery permissao(db::kDataBaseAlias, permissaoSql);
     permissao.paramByName(QStringLiteral("grupo"))
         .setAsInteger(Q_Pesquisa.fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger());
     permissao.paramByName(QStringLiteral("familia"))

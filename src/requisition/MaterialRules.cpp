@@ -165,17 +165,7 @@ void MaterialRules::proposeTypedUnit(db::Dataset& item) {
 }
 
 void MaterialRules::checkPermission(qint64 material) {
-    Q_Pesquisa.close();
-    Q_Pesquisa.paramByName(QStringLiteral("material")).setAsInteger(material);
-    Q_Pesquisa.open();
-    db::ScratchQuery permissao(db::kDataBaseAlias, permissaoSql());
-    permissao.paramByName(QStringLiteral("grupo"))
-        .setAsInteger(Q_Pesquisa.fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger());
-    permissao.paramByName(QStringLiteral("familia"))
-        .setAsInteger(Q_Pesquisa.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger());
-    permissao.paramByName(QStringLiteral("usuario")).setAsString(bridge::UsuarioBanco());
-    permissao.open();
-    if (!permissao.isEmpty() && permissao.fieldByName(QStringLiteral("autoriza_requisicao")).asFloat() == 1)
+    if (autorizaRequisicaoGrupo(Q_Pesquisa, material, permissaoSql()))
         return;
     ui::Messages::error(
         tr("Operação não permitida. O usuário atual não possui permissão de requisitar este produto !"));
