@@ -331,7 +331,7 @@ bool TF_DetailGrid2::FormClose() {
         return true;
     // Only changes the session lets the user store are asked about: a new record needs the right
     // to insert, a changed one the right to change.
-    if (MainTable->state() == db::Dataset::State::Insert ? NO_Insert : NO_Update)
+    if (MainTable->currentRowStored() ? NO_Update : NO_Insert)
         return true;
     // Text typed into the focused edit is a change too, though the edit has not been left yet.
     // Text its field refuses stays in the edit: it still counts, and a save reports it.

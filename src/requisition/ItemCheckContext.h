@@ -27,6 +27,10 @@ struct ItemCheckContext {
 
     /// Material for which a warehouse was last proposed; 0 after a show and after Novo.
     qint64 codigoMaterial = 0;
+    /// Material the material check last ran with for the item being worked on; 0 after a show and
+    /// after Novo. Running again with the same material (a save runs the check of the focused edit)
+    /// keeps the unit and commitment chosen since.
+    qint64 materialVerificado = 0;
     /// The new item's warehouse was carried over by Novo and is not to be proposed.
     bool setouAlmoxarifado = false;
     /// Warehouse proposed for, or carried into, the new item; null when none.

@@ -8,6 +8,7 @@
 #include "platform/db/ScratchQuery.h"
 #include "platform/ui/Messages.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace requisition {
@@ -252,9 +253,15 @@ void ItemSaveChecks::Q_Item_RequisicaoBeforePost(db::Dataset& item) {
     if (descricaoAlmoxarifado.asString().isEmpty())
         db::Abort();
 
-    const bool novo = item.state() == db::Dataset::State::Insert;
-    if (novo || changed(fieldOf(item, "QUANTIDADE_DIGITADA_RET")))
-        checkStock(item);
+    // A row that was never stored (a new item, or one whose save failed) passes every rule. A stored
+    // one passes the stock rules whenever what it issues from stock may change: its typed quantity,
+    // its quantity in stock units (a changed unit), its material or its warehouse.
+    const bool novo = !item.currentRowStored();
+    const bool lugarMudou =
+        changed(fieldOf(item, "CODIGO_MATERIAL")) || changed(fieldOf(item, "CODIGO_ALMOXARIFADO"));
+    if (novo || lugarMudou || changed(fieldOf(item, "QUANTIDADE_DIGITADA_RET")) ||
+        changed(fieldOf(item, "QUANTIDADE_RETIRADA")))
+        checkStock(item, novo || lugarMudou);
     if (novo || changed(fieldOf(item, "CODIGO_ALMOXARIFADO")))
         checkRegistration(item);
 }
@@ -358,7 +365,7 @@ void ItemSaveChecks::checkAccount(db::Dataset& item) {
     }
 }
 
-void ItemSaveChecks::checkStock(db::Dataset& item) {
+void ItemSaveChecks::checkStock(db::Dataset& item, bool outroLugar) {
     {
         db::ScratchQuery lock(db::kDataBaseAlias, bloqueiaEstoqueSql());
         lock.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
@@ -377,7 +384,7 @@ void ItemSaveChecks::checkStock(db::Dataset& item) {
         const double fisico = saldo.fieldByName(QStringLiteral("ESTOQUE_MATERIAL")).asFloat();
         const double permiteNegativo =
             saldo.fieldByName(QStringLiteral("PERMITE_ESTOQUE_NEGATIVO")).asFloat();
-        if (floatOf(item, "QUANTIDADE_REQUISITADA") > disponivel && permiteNegativo == 0) {
+        if (quantidadeAcrescida(item, outroLugar) > disponivel && permiteNegativo == 0) {
             ui::Messages::information(mensagemEstoqueInsuficiente(fisico, disponivel));
             db::Abort();
         }
@@ -395,6 +402,16 @@ void ItemSaveChecks::checkStock(db::Dataset& item) {
     tipo.open();
     if (tipo.isEmpty())
         refuse(tr("Código do Material inválido! "));
+}
+
+double ItemSaveChecks::quantidadeAcrescida(db::Dataset& item, bool outroLugar) {
+    const double nova = floatOf(item, "QUANTIDADE_REQUISITADA");
+    if (outroLugar)
+        return nova;
+    // The stored issue has already left the balance: only the difference is taken from it. Rounded to
+    // the stock's precision, so that 0,3 less 0,1 is not taken for more than 0,2.
+    const double armazenada = fieldOf(item, "QUANTIDADE_RETIRADA").oldValue().toDouble();
+    return std::round((nova - armazenada) * 1e6) / 1e6;
 }
 
 void ItemSaveChecks::checkRegistration(db::Dataset& item) {

@@ -45,7 +45,11 @@ private:
     void checkPermission(db::Dataset& item);
     void checkCommitment(db::Dataset& item);
     void checkAccount(db::Dataset& item);
-    void checkStock(db::Dataset& item);
+    /// The balance, blocking and type rules; the balance is checked against the whole quantity in
+    /// stock units at another place (a new item, a changed material or warehouse), else against what
+    /// the change adds to the stored issue.
+    void checkStock(db::Dataset& item, bool outroLugar);
+    static double quantidadeAcrescida(db::Dataset& item, bool outroLugar);
     void checkRegistration(db::Dataset& item);
     db::Field& header(const char* column) const;
 

@@ -98,12 +98,15 @@ MaterialRules::MaterialRules(ItemCheckContext& context, WarehouseRules& warehous
 void MaterialRules::DBEdit1Exit(db::Dataset& item) {
     if (context_.host.materialText().isEmpty() || !item.isEditing())
         return;
-    const bool inserting = item.state() == db::Dataset::State::Insert;
+    // A row never stored (a new item, or one back in edit state after a failed save) is treated as
+    // new: another material clears the old unit and commitment.
+    const bool inserting = !item.currentRowStored();
     refuseBlocked(item);
     // Leaving the edit again with the material already checked for this new item (a save runs the
     // check of the focused edit) keeps the unit and commitment chosen since.
-    const bool checkedBefore = inserting && context_.adiciona &&
-                               itemField(item, "CODIGO_MATERIAL").asInteger() == context_.codigoMaterial;
+    const qint64 verificado = itemField(item, "CODIGO_MATERIAL").asInteger();
+    const bool checkedBefore = inserting && verificado != 0 && verificado == context_.materialVerificado;
+    context_.materialVerificado = verificado;
     if (inserting && !checkedBefore) {
         for (const char* column :
              {"CODIGO_UNIDADE_DIGITADA_RET", "CODIGO_EMPENHO", "Descrição Objeto Custo", "DESCRICAO_EMPENHO"})

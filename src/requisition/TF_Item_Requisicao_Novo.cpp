@@ -295,6 +295,7 @@ void TF_Item_Requisicao_Novo::FormShow() {
     DS_Item->setDataSet(MainTable);
     FirstTabField = DBEdit1;
     checks_.codigoMaterial = 0;
+    checks_.materialVerificado = 0;
 
     Q_INFORMAR_EQUIPAMENTO.close();
     Q_INFORMAR_EQUIPAMENTO.paramByName(QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"))
@@ -365,6 +366,7 @@ void TF_Item_Requisicao_Novo::B_NovoClick() {
     // check must still know this item's material so as to keep the commitment and unit chosen since.
     TF_DetailGrid2::B_NovoClick();
     checks_.codigoMaterial = 0;
+    checks_.materialVerificado = 0;
     checks_.setouAlmoxarifado = true;
     checks_.codigoAlmoxarifado = codigoAlmoxarifadoAnt;
     item().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(codigoAlmoxarifadoAnt);

@@ -235,47 +235,72 @@ private slots:
         QVERIFY(fx->Q_Item_Requisicao.isEditing());
     }
 
-    // Changing a stored item: the balance rules run only for a changed quantity, the registration
-    // only for a changed warehouse.
+    // Changing a stored item (the bearing: 2 PC stored in the central warehouse, 13 more available
+    // there, 5 in the maintenance warehouse, 10 in the branch's): the stock rules run when what it
+    // issues may change (quantity or place), the registration only for a changed warehouse. At
+    // another place the whole quantity is taken from that place's balance.
     void changedItemRunsRulesByWhatChanged_data() {
         QTest::addColumn<QVariant>("quantidade");
         QTest::addColumn<int>("almoxarifado");
+        QTest::addColumn<bool>("blocked");
         QTest::addColumn<QString>("text"); // empty: stored
-        QTest::newRow("nothing changed") << QVariant(2) << 1 << "";
-        QTest::newRow("quantity changed")
-            << QVariant(3) << 1 << "Não é possível realizar esta operação com um material bloqueado !";
-        QTest::newRow("warehouse changed, registered") << QVariant(2) << 2 << "";
+        QTest::addColumn<bool>("stockRules");
+        const QString bloqueado = "Não é possível realizar esta operação com um material bloqueado !";
+        QTest::newRow("nothing changed") << QVariant(2) << 1 << true << "" << false;
+        QTest::newRow("quantity changed") << QVariant(3) << 1 << true << bloqueado << true;
+        QTest::newRow("warehouse changed, registered") << QVariant(2) << 2 << false << "" << true;
+        QTest::newRow("warehouse changed, blocked material") << QVariant(2) << 2 << true << bloqueado << true;
+        QTest::newRow("warehouse changed, whole quantity beyond its balance")
+            << QVariant(6) << 2 << false
+            << "Quantidade de estoque insuficiente! (Saldo Estoque: 5,000; Reservado: 0,000; Disponível: "
+               "5,000)"
+            << true;
         QTest::newRow("warehouse changed, not registered")
-            << QVariant(2) << 3
+            << QVariant(2) << 3 << false
             << "ATENÇÃO: O almoxarifado informado não está cadastrado para este material, verifique o "
                "cadastro de "
-               "Materiais. !";
+               "Materiais. !"
+            << true;
     }
     void changedItemRunsRulesByWhatChanged() {
         QFETCH(QVariant, quantidade);
         QFETCH(int, almoxarifado);
+        QFETCH(bool, blocked);
         QFETCH(QString, text);
-        blockBearing();
+        QFETCH(bool, stockRules);
+        if (blocked)
+            blockBearing();
+        fx->exec(
+            "INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA, "
+            "QUANTIDADE, VALOR_UNITARIO, ORIGEM) VALUES (1002, 3, '2020-01-01 00:00:00', 10, 42.5, 'INI')");
         fx->open(1);
         QVERIFY(fx->Q_Item_Requisicao.locate("CODIGO_MATERIAL", rolamento));
         fx->Q_Item_Requisicao.edit();
         fx->set("QUANTIDADE_DIGITADA_RET", quantidade);
         fx->set("CODIGO_ALMOXARIFADO", almoxarifado);
         fx->trace.clear();
+        const QString stored =
+            "SELECT CODIGO_ALMOXARIFADO || '/' || QUANTIDADE_RETIRADA FROM "
+            "TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1 AND CODIGO_MATERIAL = 1002";
         if (text.isEmpty()) {
             fx->save();
-            QCOMPARE(
-                fx->value(
-                      "SELECT CODIGO_ALMOXARIFADO FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = "
-                      "1 AND CODIGO_MATERIAL = 1002")
-                    .toInt(),
-                almoxarifado);
+            QCOMPARE(fx->value(stored).toString(),
+                     QString("%1/%2").arg(almoxarifado).arg(quantidade.toInt()));
         } else {
-            expectRefusal(text, MessageKind::Error);
+            const MessageKind kind =
+                text.startsWith("Quantidade de estoque") ? MessageKind::Information : MessageKind::Error;
+            expectRefusal(text, kind);
+            QCOMPARE(fx->value(stored).toString(), QString("1/2"));
         }
-        const QString sent = fx->trace.statements().join('\n');
-        QCOMPARE(sent.contains("saldo_disponivel"), quantidade != QVariant(2));
-        QCOMPARE(sent.contains("/*PRG# 2055*/"), almoxarifado != 1);
+        const QStringList sent = fx->trace.statements();
+        const auto at = [&](const QStringList& statement) { return sent.indexOf(statement.join('\n')); };
+        QCOMPARE(at(requisition::saldoEstoqueSql()) >= 0, stockRules);
+        // The stock record is held from before the balance is read until the transaction ends.
+        if (stockRules)
+            QVERIFY(at(requisition::bloqueiaEstoqueSql()) >= 0 &&
+                    at(requisition::bloqueiaEstoqueSql()) < at(requisition::saldoEstoqueSql()));
+        QCOMPARE(sent.join('\n').contains("/*PRG# 2055*/"),
+                 almoxarifado != 1 && (text.isEmpty() || text.startsWith("ATENÇÃO")));
     }
 
     // A stored quantity that is null against a typed number counts as changed.

@@ -551,6 +551,29 @@ private slots:
         QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
     }
 
+    // Novo in a window opened by Modifica starts a new item: the save runs the material check of the
+    // focused material edit again, which keeps the commitment and unit typed since.
+    void novoAfterModificaKeepsWhatWasTyped() {
+        start();
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            control<ui::SpeedButton>("B_Novo")->click();
+            QCOMPARE(f->Q_Item_Requisicao.state(), db::Dataset::State::Insert);
+            typeAndLeave(edit("DBEdit1"), "1001");
+            typeAndLeave(edit("DBEdit6"), "3001");
+            typeAndLeave(edit("DBEdit3"), "100");
+            typeAndLeave(edit("DBEdit2"), "2");
+            typeAndLeave(edit("DBEdit11"), "PCT");
+            QCOMPARE(w->focusWidget(), edit("DBEdit1"));
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(presenter->texts(), QStringList{});
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_EMPENHO", 1, fx::parafuso), QString("3001"));
+        QCOMPARE(stored("CODIGO_UNIDADE_DIGITADA_RET", 1, fx::parafuso), QString("PCT"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("100"));
+    }
+
     void englishTexts() {
         start();
         i18n::LanguageDispatcher dispatcher;

@@ -224,8 +224,15 @@ QVariant Dataset::fieldValue(int index) const {
     return cellAt(current_, index);
 }
 
+bool Dataset::currentRowStored() const {
+    if (state_ == State::Insert || current_ < 0 || current_ >= int(rows_.size()))
+        return false;
+    const RowRef& ref = rows_[size_t(current_)];
+    return !ref.own || ref.own->status != UpdateStatus::Inserted;
+}
+
 QVariant Dataset::fieldOldValue(int index) const {
-    if (state_ == State::Insert || index >= int(width_) || current_ < 0 || current_ >= int(rows_.size()))
+    if (index >= int(width_) || !currentRowStored())
         return {};
     const RowRef& ref = rows_[size_t(current_)];
     if (ref.own && ref.own->status != UpdateStatus::Unmodified && !ref.own->original.empty())

@@ -110,6 +110,10 @@ public:
     /// Deletes the current row (the Delete operation).
     void remove();
     bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+    /// Whether the current row is in the database: false while it is being inserted and for a row
+    /// whose insert is logged but not yet applied (a save that failed puts it back in edit state).
+    /// A row that was never stored has no stored values: its fields' old values are null.
+    bool currentRowStored() const;
 
     // Cached updates
     bool cachedUpdates() const { return cachedUpdates_; }

@@ -27,7 +27,7 @@ public:
     /// event for a calculated field); throws DatabaseError otherwise or on a value of the wrong kind.
     void setValue(const QVariant& value);
     /// Value before the changes of the current edit; with cached changes, the value as last read
-    /// from or written to the database.
+    /// from or written to the database. Null for a row that was never stored.
     QVariant oldValue() const;
     bool isNull() const;
     void clear() { setValue(QVariant()); }

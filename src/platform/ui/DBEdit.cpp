@@ -7,8 +7,16 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QScopeGuard>
 
 namespace ui {
+
+namespace {
+
+// Set while an edit that lost the focus writes its text and runs its exit check.
+bool leavingAnEdit = false;
+
+} // namespace
 
 DBEdit::DBEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent), link_(this) {
     setObjectName(objectName);
@@ -116,6 +124,13 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
         !window()->isVisible())
         return;
+    // An edit that loses the focus while another edit is being left was only entered on the way: the
+    // other's check moved the focus on (a refusal takes it back). Leaving it so runs nothing, or two
+    // refusing checks would hand the focus back and forth forever.
+    if (leavingAnEdit)
+        return;
+    leavingAnEdit = true;
+    const auto left = qScopeGuard([] { leavingAnEdit = false; });
     const bool written = guarded([this] { updateRecord(); });
     if (!written) {
         setFocus();

@@ -281,16 +281,42 @@ void tst_Dataset::applyFailureKeepsLog() {
     }
     fx.session->rollback();
     QVERIFY(t.q.updatesPending());
-    // The window puts the record back into edit state with the user's values and tries again.
-    t.q.edit();
-    QCOMPARE(t.q.fieldByName("NOME").asString(), QStringLiteral("Duplicado"));
-    t.q.fieldByName("CODIGO").setAsInteger(5);
-    t.q.post();
-    fx.session->startTransaction();
-    t.q.applyUpdates();
-    fx.session->commit();
+    // The window puts the record back into edit state with the user's values and tries again. The
+    // row was never stored: it has no stored values, on this try and on a second failing one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        t.q.edit();
+        QCOMPARE(t.q.state(), db::Dataset::State::Edit);
+        QVERIFY(!t.q.currentRowStored());
+        QCOMPARE(t.q.fieldByName("NOME").asString(), QStringLiteral("Duplicado"));
+        QVERIFY(t.q.fieldByName("NOME").oldValue().isNull());
+        QVERIFY(t.q.fieldByName("CODIGO").oldValue().isNull());
+        t.q.fieldByName("CODIGO").setAsInteger(attempt == 0 ? 3 : 5);
+        t.q.post();
+        fx.session->startTransaction();
+        try {
+            t.q.applyUpdates();
+            fx.session->commit();
+        } catch (const db::DatabaseError&) {
+            QCOMPARE(attempt, 0); // 3 is taken too
+            fx.session->rollback();
+        }
+    }
     t.q.commitUpdates();
     QCOMPARE(fx.scalar("select NOME from ITEM where CODIGO = 5").toString(), QStringLiteral("Duplicado"));
+    QVERIFY(t.q.currentRowStored());
+    QCOMPARE(t.q.fieldByName("CODIGO").oldValue(), QVariant(qint64(5)));
+    // A stored row whose change fails keeps its stored values as the old ones.
+    t.q.first();
+    t.q.edit();
+    t.q.fieldByName("CODIGO").setAsInteger(5); // taken
+    t.q.post();
+    fx.session->startTransaction();
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, t.q.applyUpdates());
+    fx.session->rollback();
+    t.q.edit();
+    QVERIFY(t.q.currentRowStored());
+    QCOMPARE(t.q.fieldByName("CODIGO").oldValue(), QVariant(qint64(1)));
+    QCOMPARE(t.q.fieldByName("CODIGO").asInteger(), 5);
 }
 
 void tst_Dataset::cancelUpdatesRestoresRows() {

@@ -152,6 +152,33 @@ private slots:
         QCOMPARE(edit.palette().color(group, QPalette::Base),
                  locked ? ui::unlockedColor() : ui::lockedColor());
     }
+
+    // Two edits whose exit checks both refuse and take the focus back: leaving the first for the
+    // second runs the first's check only, the focus comes back to it, and the second, entered only
+    // on the way, runs nothing (they would otherwise hand the focus back and forth forever).
+    void refusingExitChecksDoNotChase() {
+        Setup s("NAME");
+        auto* second = new ui::DBEdit("DBEdit2");
+        s.window.layout()->addWidget(second);
+        second->setDataSource(&s.source);
+        second->setDataField("PRICE");
+        QStringList exits;
+        s.edit->setOnExit([&] {
+            exits << "DBEdit1";
+            s.edit->setFocus();
+        });
+        second->setOnExit([&] {
+            exits << "DBEdit2";
+            second->setFocus();
+        });
+        s.edit->setFocus();
+        second->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(exits, QStringList{"DBEdit1"});
+        QVERIFY(s.edit->hasFocus());
+        second->setFocus(); // leaving again runs its check again
+        QCOMPARE(exits, (QStringList{"DBEdit1", "DBEdit1"}));
+    }
 };
 
 QTEST_MAIN(tst_DBEdit)
