@@ -1057,6 +1057,17 @@ Estilo válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>ui::FieldLink</name>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida para %2.</source>
+        <translation>&apos;%1&apos; no es una fecha válida para %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido para %2.</source>
+        <translation>&apos;%1&apos; no es un número válido para %2.</translation>
+    </message>
+</context>
+<context>
     <name>report::ReportPainter</name>
     <message>
         <source>Não foi possível iniciar a impressão</source>

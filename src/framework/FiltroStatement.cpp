@@ -114,7 +114,7 @@ std::optional<QString> formattedValue(const QString& value, db::FieldType type) 
     switch (type) {
     case db::FieldType::Integer:
     case db::FieldType::Float: {
-        const std::optional<double> number = db::readTypedNumber(value);
+        const std::optional<double> number = db::readNumberText(value);
         if (!number || !std::isfinite(*number))
             return std::nullopt;
         return QLocale::c().toString(*number, 'f', QLocale::FloatingPointShortest);

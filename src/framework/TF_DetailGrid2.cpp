@@ -4,17 +4,18 @@
 #include "bridge/SharedRoutines.h"
 #include "bridge/TDataModule_Library.h"
 #include "platform/db/Abort.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Session.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/FieldLink.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/RefusedInput.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
 
@@ -266,24 +267,24 @@ void TF_DetailGrid2::Cancela() {
 }
 
 void TF_DetailGrid2::ExecutaOnExit() {
-    auto* edit = qobject_cast<ui::DBEdit*>(focusWidget());
-    if (!edit)
+    ui::FieldLink* link = ui::FieldLink::of(focusWidget());
+    if (!link)
         return;
-    // Text its field refuses (letters in a number) stops the save here, before anything is
-    // posted; the text stays in the edit for the user to correct.
-    edit->updateRecord();
-    QPointer<ui::DBEdit> focused(edit);
-    // Taken off while the focus is taken away, so that leaving the edit does not run it.
-    const ui::DBEdit::ExitHandler handler = edit->onExit();
-    edit->setOnExit({});
+    // Input its field refuses (letters in a number) stops the save here, before anything is
+    // posted; it stays in the control for the user to correct.
+    link->writePending();
+    QPointer<QWidget> focused(link->control());
+    QPointer<ui::FieldLink> linkKept(link);
+    // Taken off while the focus is taken away, so that leaving the control does not run it.
+    const ui::FieldLink::Action handler = link->onExit();
+    link->setOnExit({});
     const auto putBack = qScopeGuard([&] {
-        if (!focused)
-            return;
-        focused->setOnExit(handler);
-        if (canTakeFocus(focused))
+        if (linkKept)
+            linkKept->setOnExit(handler);
+        if (focused && canTakeFocus(focused))
             focused->setFocus(Qt::OtherFocusReason);
     });
-    edit->clearFocus(); // the edit writes its text into its field
+    focused->clearFocus();
     if (handler)
         handler();
 }
@@ -333,17 +334,15 @@ bool TF_DetailGrid2::FormClose() {
     // to insert, a changed one the right to change.
     if (MainTable->currentRowStored() ? NO_Update : NO_Insert)
         return true;
-    // Text typed into the focused edit is a change too, though the edit has not been left yet.
-    // Text its field refuses stays in the edit: it still counts, and a save reports it.
-    bool refusedText = false;
-    if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()); edit && edit->hasPendingText()) {
-        try {
-            edit->updateRecord();
-        } catch (const db::DatabaseError&) {
-            refusedText = true;
-        }
+    // Input typed into a bound control is a change too, though the control has not been left yet.
+    // Input its field refuses stays in the control: it still counts, and a save reports it.
+    bool refusedInput = false;
+    try {
+        MainTable->writePendingInput();
+    } catch (const ui::RefusedInput&) {
+        refusedInput = true;
     }
-    if (!refusedText && !MainTable->updatesPending() && !bridge::RegistroAlterado(MainTable))
+    if (!refusedInput && !MainTable->updatesPending() && !bridge::RegistroAlterado(MainTable))
         return true;
     switch (ui::Messages::confirmation(tr("Dados alterados. Deseja gravar o registro?"),
                                        ui::Buttons::YesNoCancel)) {

@@ -69,8 +69,8 @@ public:
     virtual void Grava();
     /// Discards MainTable's update log.
     void Cancela();
-    /// Runs the exit check of the focused edit before a save, as if the focus had left it. Throws
-    /// what the edit's field throws for a text it refuses, before anything is posted.
+    /// Runs the exit check of the focused bound control before a save, as if the focus had left
+    /// it. Throws RefusedInput for input its field cannot take, before anything is posted.
     void ExecutaOnExit();
 
     /// Makes PopupMenu2 the context menu of a control (the item grid); its items' shortcuts work

@@ -133,12 +133,15 @@ void TF_Item_Requisicao_Novo::buildLayout() {
         text->setPalette(palette);
         return text;
     };
-    // One row: label, edit, lookup button, read-only text.
+    // One row: label, edit, lookup button, read-only text. The label names the edit's field in
+    // messages about it.
     const auto addRow = [](QGridLayout* grid, int row, QLabel* label, QWidget* edit, QWidget* button,
                            QWidget* text) {
         grid->addWidget(label, row, 0);
-        if (edit)
+        if (edit) {
+            label->setBuddy(edit);
             grid->addWidget(edit, row, 1);
+        }
         if (button)
             grid->addWidget(button, row, 2);
         if (text)
@@ -187,6 +190,8 @@ void TF_Item_Requisicao_Novo::buildLayout() {
     Label7 = makeLabel(Panel2, "Label7");
     DBEdit11 = makeEdit(Panel2, "DBEdit11", QStringLiteral("CODIGO_UNIDADE_DIGITADA_RET"), 50);
     DBEdit11->setValidator(new UpperCaseValidator(DBEdit11));
+    Label6->setBuddy(DBEdit2);
+    Label7->setBuddy(DBEdit11);
     b_unidade = makeButton(Panel2, "b_unidade");
     auto* unitRow = new QHBoxLayout;
     unitRow->setSpacing(4);

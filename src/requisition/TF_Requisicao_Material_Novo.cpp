@@ -279,7 +279,6 @@ void TF_Requisicao_Material_Novo::Q_RequisicaoAfterInsert(db::Dataset& dataset) 
 }
 
 void TF_Requisicao_Material_Novo::Q_RequisicaoBeforePost(db::Dataset& dataset) {
-    DS_Requisicao->updateRecord();
     HeaderRuleContext context;
     context.codigoEmpresa = chosenCompany();
     context.focusRequester = [this] { focusRequesterEdit(); };

@@ -176,6 +176,7 @@ void TF_Requisicao_Material_Novo_Detalhe::buildHeader() {
     const auto addLookupRow = [&](QWidget* holder, LabelIndex index, ui::DBEdit* edit,
                                   ui::SpeedButton* button, ui::DBText* text) {
         QHBoxLayout* row = newRow(holder, index);
+        labels_[index]->setBuddy(edit);
         row->addWidget(edit);
         row->addWidget(button);
         row->addWidget(text, 1);
@@ -183,6 +184,8 @@ void TF_Requisicao_Material_Novo_Detalhe::buildHeader() {
     const auto addRow = [&](LabelIndex index, std::initializer_list<QWidget*> widgets, bool stretch) {
         auto* holder = new QWidget;
         QHBoxLayout* row = newRow(holder, index);
+        if (QWidget* first = *widgets.begin(); first->focusPolicy() != Qt::NoFocus)
+            labels_[index]->setBuddy(first); // the label names the field in messages about it
         for (QWidget* widget : widgets)
             row->addWidget(widget);
         if (stretch)
@@ -246,6 +249,7 @@ void TF_Requisicao_Material_Novo_Detalhe::buildHeader() {
     edtDocumentoIntegracao = newEdit("edtDocumentoIntegracao", "DOCUMENTO_INTEGRACAO", 200);
     edtDocumentoIntegracao->setMaxLength(30);
     QHBoxLayout* documentRow = newRow(pnlDocumentoIntegracao, lblDocumentoIntegracao);
+    labels_[lblDocumentoIntegracao]->setBuddy(edtDocumentoIntegracao);
     documentRow->addWidget(edtDocumentoIntegracao);
     documentRow->addStretch(1);
 

@@ -7,6 +7,7 @@
 #include "platform/db/StatementTrace.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModalRunner.h"
@@ -108,6 +109,31 @@ public:
     int shows = 0;
     int exitChecks = 0;
     int adiciona = 0;
+};
+
+// The company window with the city chosen from a lookup combo box instead of typed.
+class CityWindow : public TF_DetailGrid2 {
+public:
+    explicit CityWindow(db::Dataset* companies) {
+        auto* cities = new db::Dataset(this);
+        cities->setSql({"SELECT DISTINCT CIDADE FROM TORVA_FIS.EMPRESA ORDER BY CIDADE"});
+        auto* DS_Cidade = new ui::DataSource(this);
+        DS_Cidade->setDataSet(cities);
+        auto* DS_Empresa = new ui::DataSource(this);
+        DS_Empresa->setDataSet(companies);
+        Combo_Cidade = new ui::DBLookupComboBox("Combo_Cidade");
+        Combo_Cidade->setListSource(DS_Cidade);
+        Combo_Cidade->setKeyField("CIDADE");
+        Combo_Cidade->setListField("CIDADE");
+        Combo_Cidade->setDataSource(DS_Empresa);
+        Combo_Cidade->setDataField("CIDADE");
+        auto* form = new QFormLayout(body());
+        form->addRow("Cidade", Combo_Cidade);
+        cities->open();
+        FirstTabField = Combo_Cidade;
+    }
+
+    ui::DBLookupComboBox* Combo_Cidade;
 };
 
 void type(QWidget* edit, const QString& text) {
@@ -514,12 +540,41 @@ private slots:
 
         QVERIFY(visibleAfterSave && visibleAfterNovo && visibleAfterYes && visibleAfterCancel);
         QCOMPARE(textAfterSave, QString("4O"));
-        QCOMPARE(errors.size(), 3); // Grava, Novo and the Yes of the question
-        QVERIFY2(errors.first().contains("4O"), qPrintable(errors.first()));
-        QCOMPARE(questions, QStringList({kQuestion, kQuestion, kQuestion}));
+        // Grava, Novo and the Yes of the question each show the refusal, naming the field by its label.
+        const QString refusal = "'4O' não é um número válido para Código.";
+        QCOMPARE(questions, QStringList({refusal, refusal, kQuestion, refusal, kQuestion, kQuestion}));
+        QVERIFY(errors.isEmpty());
         QCOMPARE(traceLines(trace), QStringList({kPermissions})); // nothing posted, nothing sent
         QCOMPARE(Q_Empresa->recordCount(), rows);
         QCOMPARE(Q_Empresa->state(), db::Dataset::State::Browse);
+    }
+
+    // A city chosen by keys in a lookup combo box is what the save stores, and a change closing
+    // asks about.
+    void comboChoiceIsStored_data() {
+        QTest::addColumn<QKeySequence>("ending");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringList{};
+        QTest::newRow("Esc, answered Yes") << QKeySequence(Qt::Key_Escape) << QStringList{kQuestion};
+    }
+    void comboChoiceIsStored() {
+        QFETCH(QKeySequence, ending);
+        QFETCH(QStringList, questions);
+        CityWindow cities(Q_Empresa.get());
+        QVERIFY(Q_Empresa->locate("CODIGO_EMPRESA", 3));
+        QCOMPARE(current("CIDADE"), QString("Campinas"));
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            QCOMPARE(w->focusWidget(), cities.Combo_Cidade);
+            key(w, Qt::Key_Down);
+            QCOMPARE(cities.Combo_Cidade->currentText(), QString("Curitiba"));
+            messages->answer(ui::Button::Yes);
+            key(w, ending[0].key(), ending[0].keyboardModifiers());
+            QVERIFY(!w->isVisible());
+        });
+        cities.AlteraRegistro(*Q_Empresa);
+        QCOMPARE(stored(3, "CIDADE"), QString("Curitiba"));
+        QCOMPARE(messages->texts(), questions);
+        QVERIFY(errors.isEmpty());
     }
 
     // NO_UPDATE with inserting allowed: a new record typed is asked about on close, and stored on Yes.

@@ -574,6 +574,66 @@ private slots:
         QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("100"));
     }
 
+    // A typed quantity is read in the session's format only and taken by the save without leaving
+    // the edit: "1,5" and "1.500" are stored as a clerk means them; a full stop for decimals and
+    // letters are refused with a message in the user's language that names the field, the text
+    // stays in the edit and nothing is stored.
+    void typedQuantity_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stored");  // QUANTIDADE_DIGITADA_RET afterwards; the item had 2
+        QTest::addColumn<QString>("refusal"); // empty when the item is saved
+        const int portuguese = i18n::LanguageDispatcher::Portuguese;
+        QTest::newRow("decimal comma") << "1,5" << portuguese << "1.5" << QString();
+        QTest::newRow("thousands separator") << "1.500" << portuguese << "1500" << QString();
+        QTest::newRow("full stop for decimals") << "1.5" << portuguese << "2"
+                                                << "'1.5' não é um número válido para Quantidade.";
+        QTest::newRow("letters") << "abc12,5x" << portuguese << "2"
+                                 << "'abc12,5x' não é um número válido para Quantidade.";
+        QTest::newRow("letters, in English") << "abc" << int(i18n::LanguageDispatcher::English) << "2"
+                                             << "'abc' is not a valid number for Quantity.";
+    }
+    void typedQuantity() {
+        QFETCH(QString, typed);
+        QFETCH(int, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        // Fifteen hundred bearings pass the stock check.
+        f->exec("UPDATE TORVA_MAT__MATERIAL SET PERMITE_ESTOQUE_NEGATIVO = 1 WHERE CODIGO_MATERIAL = 1002");
+        start();
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QCoreApplication::processEvents();
+        bool openAfterSave = false;
+        QString textAfterSave;
+        QStringList messagesOfTheSave;
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            ui::DBEdit* quantity = edit("DBEdit2");
+            quantity->setFocus();
+            quantity->selectAll();
+            QTest::keyClicks(quantity, typed);
+            key(w, Qt::Key_S, Qt::ControlModifier);
+            openAfterSave = w->isVisible();
+            textAfterSave = quantity->text();
+            messagesOfTheSave = presenter->texts();
+            if (openAfterSave) {
+                QCOMPARE(w->focusWidget(), quantity);
+                presenter->answer(ui::Button::No);
+                key(w, Qt::Key_Escape);
+            }
+        });
+        dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesOfTheSave, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+        QCOMPARE(openAfterSave, !refusal.isEmpty());
+        if (openAfterSave) {
+            QCOMPARE(presenter->records().first().call.kind, ui::MessageKind::Error);
+            QCOMPARE(textAfterSave, typed);
+        }
+        QCOMPARE(this->stored("QUANTIDADE_DIGITADA_RET", 1, fx::rolamento), stored);
+        QCOMPARE(errors, QStringList{});
+    }
+
     void englishTexts() {
         start();
         i18n::LanguageDispatcher dispatcher;

@@ -454,6 +454,46 @@ private slots:
         QCOMPARE(messages->texts().first(), kQuestion);
     }
 
+    // A date typed into "Data" and not yet left is what the toolbar button, its shortcut,
+    // "Adiciona" and closing take: each stores it (closing after its question), though neither a
+    // button click nor a shortcut moves the focus out of the date edit.
+    void typedDateIsStoredWithoutLeavingTheEdit_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("Grava") << "Grava" << QStringList{};
+        QTest::newRow("Ctrl+S") << "Ctrl+S" << QStringList{};
+        QTest::newRow("Adiciona") << "Adiciona" << QStringList{};
+        QTest::newRow("Sair") << "Sair" << QStringList{kQuestion};
+    }
+    void typedDateIsStoredWithoutLeavingTheEdit() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, questions);
+        start();
+        int opened = 0;
+        window->openItemWindow = [&](bool) { ++opened; };
+        change(kManual, [&] {
+            ui::DBDateEdit* data = window->DBDateEdit1;
+            data->setFocus();
+            data->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(data, "20");
+            if (action == "Grava") {
+                QTest::mouseClick(button("B_Grava"), Qt::LeftButton);
+            } else if (action == "Ctrl+S") {
+                key(data, Qt::Key_S, Qt::ControlModifier);
+            } else if (action == "Adiciona") {
+                QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
+                QCOMPARE(opened, 1);
+            } else {
+                messages->answer(ui::Button::Yes);
+                QTest::mouseClick(button("B_Sair"), Qt::LeftButton);
+                QVERIFY(!window->isVisible());
+            }
+        });
+        QCOMPARE(stored("SELECT DATA FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 1").toString(),
+                 QString("2024-06-20 00:00:00"));
+        QCOMPARE(messages->texts(), questions);
+    }
+
     // ---- items ----
 
     void excluiDeletesAnAuthorisedItem() {

@@ -529,9 +529,26 @@ void Dataset::logChange(const RowPtr& row) {
         log_.push_back(row);
 }
 
+void Dataset::addPendingInput(PendingInput* holder) {
+    if (std::find(pendingInput_.begin(), pendingInput_.end(), holder) == pendingInput_.end())
+        pendingInput_.push_back(holder);
+}
+
+void Dataset::removePendingInput(PendingInput* holder) {
+    std::erase(pendingInput_, holder);
+}
+
+void Dataset::writePendingInput() {
+    const std::vector<PendingInput*> holders = pendingInput_; // a write may bind or unbind controls
+    for (PendingInput* holder : holders)
+        if (std::find(pendingInput_.begin(), pendingInput_.end(), holder) != pendingInput_.end())
+            holder->writePendingInput();
+}
+
 void Dataset::post() {
     if (!isEditing())
         return;
+    writePendingInput();
     if (beforePost)
         beforePost(*this); // may throw to refuse: state and values stay
     int changedRow = current_;

@@ -6,6 +6,7 @@
 #include "DatabaseAlias.h"
 #include "Field.h"
 #include "Params.h"
+#include "PendingInput.h"
 #include "UpdateSql.h"
 
 #include <QObject>
@@ -104,7 +105,8 @@ public:
     void append();
     void insert();
     void edit();
-    /// Stores the edit buffer: beforePost may throw to refuse, leaving the state and values as they are.
+    /// Stores the edit buffer: pending input is written first, then beforePost may throw to refuse,
+    /// leaving the state and values as they are.
     void post();
     void cancel();
     /// Deletes the current row (the Delete operation).
@@ -114,6 +116,14 @@ public:
     /// whose insert is logged but not yet applied (a save that failed puts it back in edit state).
     /// A row that was never stored has no stored values: its fields' old values are null.
     bool currentRowStored() const;
+
+    // Input pending in bound controls
+    /// Registers a holder of input not yet written (a data source); it removes itself before it goes.
+    void addPendingInput(PendingInput* holder);
+    void removePendingInput(PendingInput* holder);
+    /// Makes every holder write its pending input into the fields (post() does it first); throws
+    /// what a field throws for input it cannot take.
+    void writePendingInput();
 
     // Cached updates
     bool cachedUpdates() const { return cachedUpdates_; }
@@ -214,6 +224,7 @@ private:
     bool cachedUpdates_ = false;
     UpdateSql* updateObject_ = nullptr;
     std::vector<RowPtr> log_;
+    std::vector<PendingInput*> pendingInput_;
 };
 
 } // namespace db

@@ -13,10 +13,15 @@ QLocale userLocale() {
 
 std::optional<double> readTypedNumber(const QString& text) {
     bool ok = false;
-    const QString t = text.trimmed();
-    double value = userLocale().toDouble(t, &ok);
-    if (!ok)
-        value = t.toDouble(&ok);
+    const double value = userLocale().toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> readNumberText(const QString& text) {
+    if (const std::optional<double> typed = readTypedNumber(text))
+        return typed;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 

@@ -14,9 +14,13 @@ namespace db {
 /// none (C/POSIX locale).
 QLocale userLocale();
 
-/// A number the user typed: read with the user's decimal separator first, then in the plain C form
-/// ("1,5" and "1.5" are both one and a half); nothing when the text is no number.
+/// A number the user typed, read in the user's format only: in Brazilian Portuguese "1,5" is one and
+/// a half, "1.500" fifteen hundred and "1.5" no number. Nothing when the text is no number.
 std::optional<double> readTypedNumber(const QString& text);
+
+/// A number in text that a database may have written as well as a user (a text column's value, a
+/// filter's value written into a statement): the user's format first, then the plain C form.
+std::optional<double> readNumberText(const QString& text);
 
 /// Formats a number with a numeric mask: '0' digit always shown, '#' digit when significant,
 /// ',' anywhere in the integer part turns on thousands separators, '.' the decimal point; text

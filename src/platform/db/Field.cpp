@@ -1,6 +1,6 @@
 #include "Field.h"
 
-#include "DatabaseError.h"
+#include "ConversionError.h"
 #include "Dataset.h"
 #include "DisplayFormat.h"
 
@@ -23,13 +23,6 @@ bool isNumber(const QVariant& v) {
     default:
         return false;
     }
-}
-
-bool parseNumber(const QString& text, double& out) {
-    const std::optional<double> number = readTypedNumber(text);
-    if (number)
-        out = *number;
-    return number.has_value();
 }
 
 QDateTime parseDate(const QString& text) {
@@ -79,26 +72,23 @@ QVariant Field::convert(const QVariant& value, FieldType type, const QString& fi
             return QVariant(qint64(std::llround(value.toDouble())));
         if (isNumber(value))
             return QVariant(value.toLongLong());
-        double d = 0;
         if (isText && value.toString().trimmed().isEmpty())
             return {};
-        if (isText && parseNumber(value.toString(), d) && d == std::floor(d))
-            return QVariant(qint64(d));
-        throw DatabaseError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
-                                .arg(value.toString(), fieldName));
+        const std::optional<double> d = isText ? readTypedNumber(value.toString()) : std::nullopt;
+        if (d && *d == std::floor(*d))
+            return QVariant(qint64(*d));
+        throw ConversionError(value.toString(), type, fieldName);
     }
     case FieldType::Float: {
         if (isNumber(value))
             return QVariant(value.toDouble());
         if (value.typeId() == QMetaType::QDateTime)
             return QVariant(toDayNumber(value.toDateTime()));
-        double d = 0;
         if (isText && value.toString().trimmed().isEmpty())
             return {};
-        if (isText && parseNumber(value.toString(), d))
-            return QVariant(d);
-        throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
-                                .arg(value.toString(), fieldName));
+        if (const std::optional<double> d = isText ? readTypedNumber(value.toString()) : std::nullopt)
+            return QVariant(*d);
+        throw ConversionError(value.toString(), type, fieldName);
     }
     case FieldType::String:
         return isText ? value : QVariant(textOf(value));
@@ -114,8 +104,7 @@ QVariant Field::convert(const QVariant& value, FieldType type, const QString& fi
         const QDateTime dt = parseDate(value.toString());
         if (dt.isValid())
             return dt;
-        throw DatabaseError(QStringLiteral("'%1' is not a valid date and time for field '%2'")
-                                .arg(value.toString(), fieldName));
+        throw ConversionError(value.toString(), type, fieldName);
     }
     case FieldType::Blob:
         return isText ? QVariant(value.toString().toUtf8()) : QVariant(value.toByteArray());
@@ -154,10 +143,8 @@ double Field::asFloat() const {
         return 0;
     if (v.typeId() == QMetaType::QDateTime)
         return toDayNumber(v.toDateTime());
-    if (v.typeId() == QMetaType::QString) {
-        double d = 0;
-        return parseNumber(v.toString(), d) ? d : 0;
-    }
+    if (v.typeId() == QMetaType::QString)
+        return readNumberText(v.toString()).value_or(0);
     return v.toDouble();
 }
 

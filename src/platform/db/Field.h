@@ -24,7 +24,8 @@ public:
     /// Current value: the edit buffer in edit/insert state, else the current row. Null when no row.
     QVariant value() const;
     /// Sets the value, converted to the field's type. Needs edit or insert state (or a calc-fields
-    /// event for a calculated field); throws DatabaseError otherwise or on a value of the wrong kind.
+    /// event for a calculated field); throws DatabaseError otherwise, ConversionError on a value of
+    /// the wrong kind. Text is read as a user types it (numbers in the user's format only).
     void setValue(const QVariant& value);
     /// Value before the changes of the current edit; with cached changes, the value as last read
     /// from or written to the database. Null for a row that was never stored.
@@ -61,7 +62,7 @@ public:
     /// Large-object field whose contents were set in the current edit.
     bool isModified() const;
 
-    /// Converts a value to the representation stored for a field type; throws DatabaseError.
+    /// Converts a value to the representation stored for a field type; throws ConversionError.
     static QVariant convert(const QVariant& value, FieldType type, const QString& fieldName);
     /// The text form asString() gives for a value.
     static QString textOf(const QVariant& value);

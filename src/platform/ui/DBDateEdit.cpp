@@ -14,7 +14,7 @@ DBDateEdit::DBDateEdit(const QString& objectName, QWidget* parent)
         if (!(pending_ && link_.isEditing()))
             showField();
     });
-    connect(&link_, &FieldLink::updateRecord, this, [this] { updateRecord(); });
+    link_.setWriter([this] { updateRecord(); });
     connect(this, &DateEdit::valueEdited, this, [this] {
         if (showing_)
             return;
@@ -30,6 +30,9 @@ DBDateEdit::DBDateEdit(const QString& objectName, QWidget* parent)
 }
 
 void DBDateEdit::updateRecord() {
+    // A date still being typed becomes the edit's value first, as leaving the edit makes it.
+    if (!isReadOnly())
+        interpretText();
     if (!pending_)
         return;
     pending_ = false;
@@ -83,8 +86,8 @@ void DBDateEdit::focusOutEvent(QFocusEvent* event) {
         setFocus();
         return;
     }
-    if (onExit_)
-        guarded(onExit_);
+    if (const std::function<void()> handler = link_.onExit())
+        guarded(handler);
 }
 
 } // namespace ui

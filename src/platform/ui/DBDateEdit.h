@@ -1,6 +1,7 @@
 #pragma once
 // Data-bound date edit (TcxDBDateEdit): a DateEdit whose date is the date part of its field. The
-// date is written into the field when the edit is left or on the data source's updateRecord();
+// date is written into the field when the edit is left or when its data source asks for pending
+// input (before every post of the dataset, and when a window decides whether the record changed);
 // typing with automatic edit off while browsing does nothing.
 
 #include "DateEdit.h"
@@ -27,11 +28,12 @@ public:
     void setDataField(const QString& name) { link_.setFieldName(name); }
     db::Field* field() const { return link_.field(); }
 
-    void setOnExit(std::function<void()> handler) { onExit_ = std::move(handler); }
-    std::function<void()> onExit() const { return onExit_; }
+    void setOnExit(std::function<void()> handler) { link_.setOnExit(std::move(handler)); }
+    std::function<void()> onExit() const { return link_.onExit(); }
 
     bool hasPendingValue() const { return pending_; }
-    /// Writes a pending date into the field (midnight; empty writes null).
+    /// Writes a pending date into the field (midnight; empty writes null), the date being typed
+    /// included.
     void updateRecord();
 
 protected:
@@ -43,7 +45,6 @@ private:
     void showField();
 
     FieldLink link_;
-    std::function<void()> onExit_;
     bool pending_ = false;
     bool showing_ = false;
 };

@@ -26,7 +26,7 @@ DBEdit::DBEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent), 
         if (!(pending_ && link_.isEditing()))
             showField();
     });
-    connect(&link_, &FieldLink::updateRecord, this, [this] { updateRecord(); });
+    link_.setWriter([this] { updateRecord(); });
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!showing_)
             pending_ = true;
@@ -37,12 +37,11 @@ DBEdit::DBEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent), 
 void DBEdit::updateRecord() {
     if (!pending_)
         return;
-    db::Field* f = field();
     pending_ = false;
-    if (!f || !link_.isEditing())
+    if (!field() || !link_.isEditing())
         return;
     try {
-        f->setAsString(text());
+        link_.writeText(text());
     } catch (...) {
         pending_ = true; // the text stays for the user to correct
         throw;
@@ -138,8 +137,8 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
     }
     if (!pending_)
         showField();
-    if (onExit_)
-        guarded(onExit_);
+    if (const ExitHandler handler = link_.onExit())
+        guarded(handler);
 }
 
 void DBEdit::changeEvent(QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // Data-bound edit box (TDBEdit). Shows its field's display text, and while focused the field's edit
 // text (numbers without thousands separators). Text typed into it is written into the field when
-// the edit is left or when its data source's updateRecord() runs (a post from a button or a
-// shortcut). Typing first asks the data source for edit state: with automatic edit off while
+// the edit is left or when its data source asks for pending input (before every post of the
+// dataset, and when a window decides whether the record changed). Text the field cannot read stays
+// in the edit. Typing first asks the data source for edit state: with automatic edit off while
 // browsing, keys that would change the text do nothing.
 //
 // A locked edit (read-only or disabled) is painted in the menu colour, an unlocked one in the
@@ -41,13 +42,13 @@ public:
     db::Field* field() const { return link_.field(); }
 
     /// The exit handler (DBEdit1Exit); one at a time, replaced by the next call.
-    void setOnExit(ExitHandler handler) { onExit_ = std::move(handler); }
-    ExitHandler onExit() const { return onExit_; }
+    void setOnExit(ExitHandler handler) { link_.setOnExit(std::move(handler)); }
+    ExitHandler onExit() const { return link_.onExit(); }
     void setOnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
 
     /// True while the edit holds typed text not yet written into the field.
     bool hasPendingText() const { return pending_; }
-    /// Writes pending text into the field; throws what the field throws for an invalid value.
+    /// Writes pending text into the field; throws RefusedInput for text the field cannot read.
     void updateRecord();
     /// Shows the field anew, dropping pending text.
     void reset();
@@ -64,7 +65,6 @@ private:
     bool changesText(const QKeyEvent* event) const;
 
     FieldLink link_;
-    ExitHandler onExit_;
     KeyDownHandler onKeyDown_;
     bool pending_ = false;
     bool showing_ = false; // setText by the edit itself, not typing

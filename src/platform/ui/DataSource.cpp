@@ -1,17 +1,26 @@
 #include "DataSource.h"
 
+#include "FieldLink.h"
 #include "platform/db/Dataset.h"
 
 namespace ui {
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
 
+DataSource::~DataSource() {
+    if (dataSet_)
+        dataSet_->removePendingInput(this);
+}
+
 void DataSource::setDataSet(db::Dataset* dataset) {
     for (const auto& c : connections_)
         disconnect(c);
     connections_.clear();
+    if (dataSet_)
+        dataSet_->removePendingInput(this);
     dataSet_ = dataset;
     if (dataset) {
+        dataset->addPendingInput(this);
         connections_ << connect(dataset, &db::Dataset::rowsReset, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::currentRowChanged, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::rowChanged, this, &DataSource::dataChanged)
@@ -41,7 +50,19 @@ db::Field* DataSource::field(const QString& name) const {
 }
 
 void DataSource::updateRecord() {
-    emit updatingRecord();
+    const QList<QPointer<FieldLink>> links = links_; // a write may bind or unbind controls
+    for (const QPointer<FieldLink>& link : links)
+        if (link)
+            link->writePending();
+}
+
+void DataSource::addLink(FieldLink* link) {
+    if (!links_.contains(link))
+        links_ << link;
+}
+
+void DataSource::removeLink(FieldLink* link) {
+    links_.removeAll(link);
 }
 
 } // namespace ui

@@ -1,18 +1,24 @@
 #pragma once
 // Links data-bound controls to a dataset: they show its current record and write into it. With
-// automatic edit on, typing in a bound control puts the dataset into edit state by itself.
+// automatic edit on, typing in a bound control puts the dataset into edit state by itself. Before
+// the dataset posts, the data source has every bound control write the input typed into it and not
+// yet written, whatever kind of control it is.
 
 #include "platform/db/Dataset.h"
+#include "platform/db/PendingInput.h"
 
 #include <QObject>
 #include <QPointer>
 
 namespace ui {
 
-class DataSource : public QObject {
+class FieldLink;
+
+class DataSource : public QObject, public db::PendingInput {
     Q_OBJECT
 public:
     explicit DataSource(QObject* parent = nullptr);
+    ~DataSource() override;
 
     db::Dataset* dataSet() const { return dataSet_; }
     void setDataSet(db::Dataset* dataset);
@@ -27,23 +33,28 @@ public:
     /// The field of that name when the dataset is open, else nullptr.
     db::Field* field(const QString& name) const;
 
-    /// Makes every bound control write the text typed into it and not yet written (the focused
-    /// edit's pending text) into its field. A window calls it before a post from a button or a
-    /// shortcut, or from the dataset's beforePost.
+    /// Makes every bound control write the input typed into it and not yet written into its field.
+    /// The dataset asks for it before each post; a window asks for it before it decides anything on
+    /// the record's values. Throws RefusedInput for input a field cannot take; it stays in its
+    /// control.
     void updateRecord();
+    void writePendingInput() override { updateRecord(); }
+
+    /// Called by the links of the bound controls as they bind and unbind.
+    void addLink(FieldLink* link);
+    void removeLink(FieldLink* link);
 
 signals:
     /// The current record, its values or the dataset's state changed: bound controls refresh.
     void dataChanged();
     void stateChanged();
     void dataSetChanged();
-    /// Sent by updateRecord(): bound controls with pending text write it now.
-    void updatingRecord();
 
 private:
     QPointer<db::Dataset> dataSet_;
     bool autoEdit_ = true;
     QList<QMetaObject::Connection> connections_;
+    QList<QPointer<FieldLink>> links_;
 };
 
 } // namespace ui

@@ -1,19 +1,68 @@
 #include "FieldLink.h"
 
 #include "DataSource.h"
+#include "RefusedInput.h"
+#include "platform/db/ConversionError.h"
+#include "platform/db/Field.h"
+
+#include <QCoreApplication>
+#include <QLabel>
 
 namespace ui {
 
-FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
+namespace {
+
+// A label's text as the user reads it: "&Data:" is "Data".
+QString plainCaption(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    plain = plain.trimmed();
+    while (plain.endsWith(u':'))
+        plain.chop(1);
+    return plain.trimmed();
+}
+
+QString refusal(const db::ConversionError& error, const QString& caption) {
+    const char* message = error.fieldType() == db::FieldType::DateTime
+                              ? QT_TRANSLATE_NOOP("ui::FieldLink", "'%1' não é uma data válida para %2.")
+                              : QT_TRANSLATE_NOOP("ui::FieldLink", "'%1' não é um número válido para %2.");
+    return QCoreApplication::translate("ui::FieldLink", message).arg(error.text(), caption);
+}
+
+} // namespace
+
+FieldLink::FieldLink(QWidget* control) : QObject(control) {}
+
+FieldLink::~FieldLink() {
+    if (dataSource_)
+        dataSource_->removeLink(this);
+}
+
+FieldLink* FieldLink::of(QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (auto* link = widget->findChild<FieldLink*>(QString(), Qt::FindDirectChildrenOnly))
+            return link;
+    return nullptr;
+}
+
+QWidget* FieldLink::control() const {
+    return qobject_cast<QWidget*>(parent());
+}
 
 void FieldLink::setDataSource(DataSource* source) {
     for (const auto& c : connections_)
         disconnect(c);
     connections_.clear();
+    if (dataSource_)
+        dataSource_->removeLink(this);
     dataSource_ = source;
     if (source) {
+        source->addLink(this);
         connections_ << connect(source, &DataSource::dataChanged, this, &FieldLink::refresh)
-                     << connect(source, &DataSource::updatingRecord, this, &FieldLink::updateRecord)
                      << connect(source, &QObject::destroyed, this, &FieldLink::refresh);
     }
     emit refresh();
@@ -34,6 +83,32 @@ bool FieldLink::isEditing() const {
 
 bool FieldLink::requestEdit() {
     return dataSource_ && field() && dataSource_->requestEdit();
+}
+
+void FieldLink::writePending() {
+    if (writer_)
+        writer_();
+}
+
+void FieldLink::writeText(const QString& text) {
+    db::Field* f = field();
+    if (!f)
+        return;
+    try {
+        f->setAsString(text);
+    } catch (const db::ConversionError& error) {
+        throw RefusedInput(refusal(error, caption()));
+    }
+}
+
+QString FieldLink::caption() const {
+    QWidget* bound = control();
+    if (bound) {
+        for (const QLabel* label : bound->window()->findChildren<QLabel*>())
+            if (label->buddy() == bound)
+                return plainCaption(label->text());
+    }
+    return fieldName_;
 }
 
 } // namespace ui

@@ -1,12 +1,15 @@
 #pragma once
-// What a data-bound control holds: its data source and the name of its field. It tells the control
-// when to show the field anew and when to write its pending text, so every bound control follows
-// the data source the same way.
+// What a data-bound control holds: its data source, the name of its field, how it writes the input
+// typed into it and not yet written, and its exit handler. It tells the control when to show the
+// field anew, and its data source asks every link to write its pending input before the dataset
+// posts, so every kind of bound control follows the data source the same way.
 
 #include "DataSource.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 namespace db {
 class Field;
@@ -19,8 +22,17 @@ class DataSource;
 class FieldLink : public QObject {
     Q_OBJECT
 public:
-    explicit FieldLink(QObject* parent = nullptr);
+    using Action = std::function<void()>;
 
+    /// The parent is the bound control.
+    explicit FieldLink(QWidget* control);
+    ~FieldLink() override;
+
+    /// The link of a bound control, or of the bound control a focused part of it belongs to;
+    /// nullptr for any other widget.
+    static FieldLink* of(QWidget* widget);
+
+    QWidget* control() const;
     DataSource* dataSource() const { return dataSource_; }
     void setDataSource(DataSource* source);
     QString fieldName() const { return fieldName_; }
@@ -33,16 +45,35 @@ public:
     /// Asks the data source for edit state (see DataSource::requestEdit).
     bool requestEdit();
 
+    /// How the control writes its pending input into the field; set once by the control.
+    void setWriter(Action writer) { writer_ = std::move(writer); }
+    /// Writes the control's pending input; throws RefusedInput for input its field cannot take,
+    /// which stays in the control.
+    void writePending();
+    /// Writes text typed into the control into the field, read as a user types it (numbers in the
+    /// user's format only). Text the field cannot read throws RefusedInput, with a message in the
+    /// user's language that names the field by the control's caption.
+    void writeText(const QString& text);
+
+    /// The control's exit handler (DBEdit1Exit), run when the control is left after its input was
+    /// written; one at a time, replaced by the next call.
+    void setOnExit(Action handler) { onExit_ = std::move(handler); }
+    Action onExit() const { return onExit_; }
+
+    /// The label the window shows for the control (the label whose buddy it is), without its
+    /// shortcut marker; the field's name when no label names it.
+    QString caption() const;
+
 signals:
     /// Record, values, state or binding changed: the control shows the field anew.
     void refresh();
-    /// The data source asks for pending text to be written into the field.
-    void updateRecord();
 
 private:
     QPointer<DataSource> dataSource_;
     QString fieldName_;
     QList<QMetaObject::Connection> connections_;
+    Action writer_;
+    Action onExit_;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "Guard.h"
 
 #include "Messages.h"
+#include "RefusedInput.h"
 #include "platform/db/Abort.h"
 
 #include <stdexcept>
@@ -35,6 +36,15 @@ void runErrorHandler(const std::exception& error) {
     }
 }
 
+// Refused input is the user's mistake, not the application's: its own message, no error report.
+void routeError(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const RefusedInput*>(&error)) {
+        Messages::error(refused->message());
+        return;
+    }
+    runErrorHandler(error);
+}
+
 } // namespace
 
 ErrorHandler setErrorHandler(ErrorHandler handler) {
@@ -50,7 +60,7 @@ bool hasErrorHandler() {
 void handleError(const std::exception& error) {
     if (dynamic_cast<const db::EAbort*>(&error))
         return;
-    runErrorHandler(error);
+    routeError(error);
 }
 
 bool guarded(const std::function<void()>& action) {
@@ -59,7 +69,7 @@ bool guarded(const std::function<void()>& action) {
         return true;
     } catch (const db::EAbort&) {
     } catch (const std::exception& error) {
-        runErrorHandler(error);
+        routeError(error);
     } catch (...) {
         runErrorHandler(std::runtime_error("Unknown error"));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The guard every event handler runs through. The silent abort (db::EAbort) is swallowed without a
-// message; any other exception goes to the application error handler. Until one is installed, the
-// error's text is shown in an error box.
+// message; input a field refused (RefusedInput) shows its own message in an error box; any other
+// exception goes to the application error handler. Until one is installed, the error's text is
+// shown in an error box.
 
 #include <QObject>
 
@@ -19,8 +20,9 @@ ErrorHandler setErrorHandler(ErrorHandler handler);
 /// Whether an application error handler is installed.
 bool hasErrorHandler();
 
-/// Routes an exception that escaped a handler: the silent abort passes, anything else reaches the
-/// error handler. A failure inside the error handler itself is shown in an error box.
+/// Routes an exception that escaped a handler: the silent abort passes, refused input shows its
+/// message, anything else reaches the error handler. A failure inside the error handler itself is
+/// shown in an error box.
 void handleError(const std::exception& error);
 
 /// Runs an action, routing any exception it throws; true when it finished without one.

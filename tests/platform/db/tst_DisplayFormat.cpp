@@ -8,6 +8,8 @@ private slots:
     void formatNumber_data();
     void formatNumber();
     void userLocaleFallsBackToBrazilianPortuguese();
+    void readTypedNumber_data();
+    void readTypedNumber();
     void formatDateTime_data();
     void formatDateTime();
     void dayNumbers();
@@ -56,6 +58,29 @@ void tst_DisplayFormat::userLocaleFallsBackToBrazilianPortuguese() {
     // An explicit locale is honoured.
     QCOMPARE(db::formatNumber(",0.00", 1234.5, QLocale(QLocale::English, QLocale::UnitedStates)),
              QStringLiteral("1,234.50"));
+}
+
+// Typed numbers are read in the user's format only (Brazilian Portuguese here), never in a second one.
+void tst_DisplayFormat::readTypedNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << " 1,5 " << true << 1.5;
+    QTest::newRow("thousands separator") << "1.500" << true << 1500.0;
+    QTest::newRow("both") << "-1.500,25" << true << -1500.25;
+    QTest::newRow("full stop for decimals") << "1.5" << false << 0.0;
+    QTest::newRow("letters around a number") << "abc12,5x" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void tst_DisplayFormat::readTypedNumber() {
+    QFETCH(QString, typed);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+    const std::optional<double> number = db::readTypedNumber(typed);
+    QCOMPARE(number.has_value(), read);
+    if (read)
+        QCOMPARE(*number, value);
 }
 
 void tst_DisplayFormat::formatDateTime_data() {

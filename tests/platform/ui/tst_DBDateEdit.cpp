@@ -62,6 +62,19 @@ private slots:
         QCOMPARE(s.items.fieldByName("DAY").asDateTime(), QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
     }
 
+    // The dataset's post writes a date typed and not yet left: a save from a toolbar button or a
+    // shortcut leaves the focus in the edit.
+    void postWritesTheTypedDate() {
+        Setup s;
+        s.edit->setFocus();
+        s.edit->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(s.edit, "15");
+        s.items.post();
+        QVERIFY(s.edit->hasFocus());
+        QCOMPARE(s.items.state(), db::Dataset::State::Browse);
+        QCOMPARE(s.items.fieldByName("DAY").asDateTime(), QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+    }
+
     // Emptying the edit writes null.
     void emptiedEditWritesNull() {
         Setup s;

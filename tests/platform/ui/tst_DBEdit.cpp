@@ -3,7 +3,9 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ScriptedPresenter.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -108,9 +110,24 @@ private slots:
         QCOMPARE(s.edit->text(), QString("item 1!"));
     }
 
-    // A value the field refuses reaches the error handler; the focus returns and the text stays.
+    // Text the field cannot read shows a message naming the field by the label the window shows
+    // for the edit (its name when none does), not an application error; the focus returns and the
+    // text stays.
+    void refusedValueKeepsTheFocus_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("labelled") << "&Preço:"
+                                  << "'abc' não é um número válido para Preço.";
+        QTest::newRow("no label") << ""
+                                  << "'abc' não é um número válido para PRICE.";
+    }
     void refusedValueKeepsTheFocus() {
+        QFETCH(QString, label);
+        QFETCH(QString, message);
         Setup s("PRICE");
+        if (!label.isEmpty())
+            (new QLabel(label, &s.window))->setBuddy(s.edit);
+        ui::ScriptedPresenter messages;
         QStringList errors;
         const ui::ErrorHandler previous =
             ui::setErrorHandler([&](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
@@ -120,8 +137,9 @@ private slots:
         s.other->setFocus();
         QCoreApplication::processEvents();
         ui::setErrorHandler(previous);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY(errors.first().contains("abc"));
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(messages.records().first().call.kind, ui::MessageKind::Error);
+        QVERIFY(errors.isEmpty());
         QVERIFY(s.edit->hasFocus());
         QCOMPARE(s.edit->text(), QString("abc"));
         QVERIFY(s.items.fieldByName("PRICE").asFloat() == 1000.5);
