@@ -28,6 +28,10 @@ TF_Requisicao_Material_Novo_Detalhe* createRequisitionWindow(const RequisitionSo
         else
             item->AlteraRegistro(*items);
     };
+    detail->viewItemWindow = [item, items] {
+        item->prepareOpening(false);
+        item->ConsultaRegistro(*items);
+    };
     detail->openStockInquiry = [detail, items](std::optional<double> material) {
         if (!material) {
             TF_Consulta_Estoque::Consulta(QVariant(), QString(), detail);

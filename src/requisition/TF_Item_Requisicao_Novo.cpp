@@ -2,6 +2,7 @@
 
 #include "StockPositionBox.h"
 #include "bridge/SharedRoutines.h"
+#include "framework/LookupKey.h"
 #include "platform/db/Field.h"
 #include "platform/ui/ControlColours.h"
 #include "platform/ui/DBEdit.h"
@@ -247,12 +248,8 @@ void TF_Item_Requisicao_Novo::connectHandlers() {
         {DBEdit6, b_empenho},  {DBEdit3, b_objeto_custo}, {DBEdit11, b_unidade},
     };
     for (const auto& [edit, button] : lookups) {
-        edit->setOnKeyDown([button = button](QKeyEvent* event) {
-            if (event->key() != Qt::Key_F3 || event->modifiers() != Qt::NoModifier)
-                return false;
-            if (button->isEnabled())
-                button->click();
-            return true;
+        edit->setOnKeyDown([edit = edit, button = button](QKeyEvent* event) {
+            return clickLookupOnF3(event, edit, button, LookupButtonState::Enabled);
         });
     }
     b_material->setOnClick([this] { b_materialClick(); });
@@ -324,12 +321,13 @@ void TF_Item_Requisicao_Novo::FormShow() {
     else if (canTakeFocus(DBEdit6))
         DBEdit6->setFocus(Qt::OtherFocusReason);
 
-    // An automatic requisition's items are not saved here; the menu items go with their buttons.
-    const bool automatic = headerField("AUTOMATICO").asFloat() == 1;
+    // An automatic requisition's items, and an item only viewed, are not saved here; the menu items
+    // go with their buttons.
+    const bool storable = headerField("AUTOMATICO").asFloat() != 1 && item().isEditing();
     for (QWidget* button : {static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(B_Novo)})
-        button->setEnabled(!automatic);
-    Grava1->setEnabled(!automatic);
-    Novo1->setEnabled(!automatic);
+        button->setEnabled(storable);
+    Grava1->setEnabled(storable);
+    Novo1->setEnabled(storable);
 
     TF_DetailGrid2::FormShow();
     AtualizaPosicaoEstoque(item().state() != db::Dataset::State::Insert);
@@ -339,7 +337,8 @@ void TF_Item_Requisicao_Novo::applyLockRules() {
     const bool changing = item().state() == db::Dataset::State::Edit;
     const bool attendedAutomatic =
         headerField("ATENDIDA").asFloat() == 1 && changing && headerField("AUTOMATICO").asFloat() == 1;
-    if (attendedAutomatic) {
+    // An item only viewed (neither inserted nor changed) takes no input and runs no check.
+    if (attendedAutomatic || !item().isEditing()) {
         lockEntry(DBEdit1, b_material, true);
         lockEntry(DBEdit4, b_almoxarifado, true);
         lockEntry(edtBem, b_equipamento, true);

@@ -1,8 +1,9 @@
 #pragma once
 // The item window "Item da Saída": edits one item of the requisition open in the requisition
-// window (the current row of its item dataset, opened here with NovoRegistro or AlteraRegistro):
-// material, warehouse, asset, commitment, cost object, typed quantity and unit, with what the
-// database derives from them and the stock position of the material in the warehouse. The checks
+// window (the current row of its item dataset, opened here with NovoRegistro or AlteraRegistro,
+// or viewed with ConsultaRegistro, every entry locked): material, warehouse, asset, commitment,
+// cost object, typed quantity and unit, with what the database derives from them and the stock
+// position of the material in the warehouse. The checks
 // of the entry fields live in MaterialRules, WarehouseRules, QuantityRules and ChargingRules, the
 // lookups in ItemLookups and the rules of a save in ItemSaveChecks; the window owns the controls,
 // their locks and the stock position column.

@@ -6,6 +6,7 @@
 #include "ItemRequisicaoDefaults.h"
 #include "RequisitionRecords.h"
 #include "bridge/SharedRoutines.h"
+#include "framework/LookupKey.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DBDateEdit.h"
@@ -66,14 +67,6 @@ search::TF_PesquisaGlobal5& pesquisaGlobal5() {
 
 bool canTakeFocus(const QWidget* widget) {
     return widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
-}
-
-// F3 in a lookup field clicks its search button, whatever the button's state; true when it did.
-bool clickOnF3(const QKeyEvent* event, ui::SpeedButton* search) {
-    if (event->key() != Qt::Key_F3)
-        return false;
-    search->click();
-    return true;
 }
 
 } // namespace
@@ -487,6 +480,17 @@ void TF_Requisicao_Material_Novo_Detalhe::B_NovoClick() {
     showOrderPanels(OrderPanels{});
 }
 
+void TF_Requisicao_Material_Novo_Detalhe::Grava() {
+    // A requisition shown read-only is never stored: what was written into its header while it was
+    // shown (names looked up on leaving a field) is dropped, so that "Novo" inserts the next one
+    // without posting it.
+    if (isAutomatic()) {
+        header().cancel();
+        return;
+    }
+    TF_DetailGrid2::Grava();
+}
+
 void TF_Requisicao_Material_Novo_Detalhe::B_GravaClick() {
     TF_DetailGrid2::B_GravaClick();
     header().reopen();
@@ -539,6 +543,12 @@ void TF_Requisicao_Material_Novo_Detalhe::b_alteraClick() {
             tr("Operação não permitida. O usuário atual não possui permissão de modificar este produto !"));
         DBGrid1->setFocus();
         db::Abort();
+    }
+    // The items of a requisition shown read-only are only viewed, and its header is not stored.
+    if (isAutomatic()) {
+        if (viewItemWindow)
+            viewItemWindow();
+        return;
     }
     storeHeaderFirst();
     if (openItemWindow)
@@ -667,24 +677,25 @@ void TF_Requisicao_Material_Novo_Detalhe::DBEdit7Exit() {
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit4KeyDown(QKeyEvent* event) {
-    return clickOnF3(event, b_solicitante);
+    return clickLookupOnF3(event, DBEdit4, b_solicitante, LookupButtonState::Any);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit6KeyDown(QKeyEvent* event) {
     // Unlike the other lookups, the movement type is searched only while its button is enabled.
-    return b_movimentacao->isEnabled() && clickOnF3(event, b_movimentacao);
+    return clickLookupOnF3(event, DBEdit6, b_movimentacao, LookupButtonState::Enabled);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit1KeyDown(QKeyEvent* event) {
-    return clickOnF3(event, b_pesquisaOrdemServicoFrotas);
+    return clickLookupOnF3(event, DBEdit1, b_pesquisaOrdemServicoFrotas, LookupButtonState::Any);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit2KeyDown(QKeyEvent* event) {
-    return clickOnF3(event, b_pesquisaOrdemServicoManutencaoIndustrial);
+    return clickLookupOnF3(event, DBEdit2, b_pesquisaOrdemServicoManutencaoIndustrial,
+                           LookupButtonState::Any);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::DBEdit7KeyDown(QKeyEvent* event) {
-    return clickOnF3(event, b_pesquisaOrdemProducao);
+    return clickLookupOnF3(event, DBEdit7, b_pesquisaOrdemProducao, LookupButtonState::Any);
 }
 
 } // namespace requisition

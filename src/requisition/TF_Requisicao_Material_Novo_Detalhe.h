@@ -3,7 +3,8 @@
 // Q_Requisicao with its lookup fields and the order panels its movement type asks for, and the
 // grid of its items. Items are added, changed and deleted under the group permission; the header
 // is stored first, so it is in the database before any of its items. An automatic requisition is
-// shown read-only except for exit, change, new and print.
+// shown read-only except for exit, change, new and print, and nothing stores it: "Modifica" only
+// views its items and "Novo" starts the next requisition without storing it.
 //
 // The item window, the stock inquiry and the printout are reached through the function members
 // openItemWindow, openStockInquiry and printRequisition, which do nothing until the module sets
@@ -47,6 +48,8 @@ public:
     /// after the header was stored and the permission checked; it resets the item window's
     /// remembered warehouse and calls its NovoRegistro or AlteraRegistro.
     std::function<void(bool isNew)> openItemWindow;
+    /// Shows the current item read-only, as for consulting (an item of an automatic requisition).
+    std::function<void()> viewItemWindow;
     /// Shows the stock inquiry for a material, or empty without a current item.
     std::function<void(std::optional<double> material)> openStockInquiry;
     /// Previews the requisition's printout.
@@ -115,6 +118,8 @@ public:
     // Handlers.
 
     void FormShow() override;
+    /// Stores the header; a requisition shown read-only is not stored, its header's edit is dropped.
+    void Grava() override;
     void B_NovoClick() override;
     void B_GravaClick() override;
     bool FormClose() override;

@@ -63,8 +63,8 @@ private slots:
     void everySeamIsConnected() {
         QVERIFY(qobject_cast<TF_Item_Requisicao_Novo*>(window->itemWindow()));
         QVERIFY(window->Q_Item_Requisicao->beforePost);
-        QVERIFY(window->openItemWindow && window->openStockInquiry && window->printRequisition &&
-                window->itemInserted && window->permiteAlterarRequisicao);
+        QVERIFY(window->openItemWindow && window->viewItemWindow && window->openStockInquiry &&
+                window->printRequisition && window->itemInserted && window->permiteAlterarRequisicao);
     }
 
     void changingAnItemOpensTheItemWindowOnIt() {
