@@ -64,6 +64,16 @@ const char* kBalances =
     "M.PERMITE_ESTOQUE_NEGATIVO FROM TORVA_MAT__ESTOQUE E JOIN TORVA_MAT__MATERIAL M ON M.CODIGO_MATERIAL = "
     "E.CODIGO_MATERIAL";
 
+// Every stock record's physical balance plus what the stored items issue from it: the ledger, which
+// no clerk's action moves. Stock leaves only as stored issues.
+const char* kLedger =
+    "SELECT E.CODIGO_MATERIAL || '/' || E.CODIGO_ALMOXARIFADO || ': ' || "
+    "ROUND(TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO, NULL) + "
+    "(SELECT IFNULL(SUM(I.QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO I WHERE I.CODIGO_MATERIAL "
+    "= "
+    "E.CODIGO_MATERIAL AND I.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO), 6) FROM TORVA_MAT__ESTOQUE E "
+    "ORDER BY E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO";
+
 // Stored items whose issue differs from their typed quantity in their typed unit, or whose copies differ.
 const char* kWrongIssues =
     "SELECT NUMERO_REQUISICAO || '/' || CODIGO_MATERIAL || ': ' || QUANTIDADE_DIGITADA_RET || ' ' || "
@@ -81,6 +91,7 @@ class tst_ClerkRandomWalk : public QObject {
     std::mt19937 rng;
     QStringList steps;
     QString automaticBefore;
+    QStringList ledgerBefore;
     QElapsedTimer clock;
     int budgetMs = 0;
 
@@ -121,6 +132,8 @@ class tst_ClerkRandomWalk : public QObject {
         }
         for (const QString& row : rows(kWrongIssues))
             broken << QStringLiteral("stored issue does not match: ") + row;
+        if (const QStringList ledger = rows(kLedger); ledger != ledgerBefore)
+            broken << QStringLiteral("stock moved other than by the stored issues: ") + ledger.join(u' ');
         if (automaticRows() != automaticBefore)
             broken << QStringLiteral("the automatic requisition changed");
         if (!broken.isEmpty())
@@ -229,6 +242,7 @@ private slots:
         rng.seed(fuzz::seed());
         budgetMs = fuzz::seconds() * 1000;
         automaticBefore = automaticRows();
+        ledgerBefore = rows(kLedger);
         QVERIFY(!automaticBefore.isEmpty());
         clock.start();
         while (timeLeft() && !QTest::currentTestFailed()) {
