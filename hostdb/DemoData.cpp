@@ -4,6 +4,8 @@
 #include "HostDatabase.h"
 #include "Schema.h"
 
+#include "platform/dialect/SharedAccess.h"
+
 #include <sqlite3.h>
 
 #include <QDate>
@@ -529,8 +531,9 @@ void createDemoDatabase(const QString& path, int requisitions) {
         DemoBuilder(db, requisitions).build();
         createSchema(db); // triggers and indexes back
         exec(db, QStringLiteral("COMMIT"));
-        exec(db, QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; "
-                                "PRAGMA analysis_limit = 1000; ANALYZE"));
+        exec(db, QStringLiteral("PRAGMA synchronous = FULL; PRAGMA analysis_limit = 1000; ANALYZE"));
+        // Written into the file: a program that reads it before any session opened it blocks no save.
+        dialect::configureSharedAccess(db);
     } catch (...) {
         sqlite3_close(db);
         QFile::remove(path);

@@ -218,6 +218,12 @@ constexpr const char* kViews[] = {
     "SELECT RAISE(ABORT, 'ORA-20900: CTB_ONLINE - Contabilização on-line recusou a operação. "           \
     "Verifique as inconsistências contábeis.'); "
 
+// Sets the item's unit cost: TORVA_MAT.CUSTO_MEDIO of its material at its header's date and company.
+#define ITEM_COST_UPDATE                                                                                     \
+    "UPDATE TORVA_MAT__ITEM_REQUISICAO SET VALOR_UNITARIO = (SELECT TORVA_MAT__CUSTO_MEDIO("                 \
+    "NEW.CODIGO_MATERIAL, R.DATA, R.CODIGO_EMPRESA) FROM TORVA_MAT__REQUISICAO R WHERE R.ANO_REQUISICAO = "  \
+    "NEW.ANO_REQUISICAO AND R.NUMERO_REQUISICAO = NEW.NUMERO_REQUISICAO) WHERE rowid = NEW.rowid; "
+
 constexpr const char* kItemTriggers[] = {
     // Online accounting: remember the inconsistency in the session (the RAISE rolls the statement back),
     // then refuse.
@@ -229,11 +235,21 @@ constexpr const char* kItemTriggers[] = {
     "TORVA_MAT__ITEM_REQUISICAO "
     "WHEN " CTB_CLOSED("NEW") " BEGIN SELECT HOSTDB_CTB_PENDENTE(NEW.ANO_REQUISICAO, NEW.NUMERO_REQUISICAO, "
                               "NEW.CODIGO_MATERIAL, NEW.CODIGO_EMPENHO); " CTB_RAISE "END",
+    // The unit cost the host records with an issue: the material's average cost on the requisition's date
+    // for the requisition's company, filled when the item is stored without one and again when its
+    // material changes (the module never writes it).
+    "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CUSTO_I AFTER INSERT ON "
+    "TORVA_MAT__ITEM_REQUISICAO WHEN NEW.VALOR_UNITARIO IS NULL BEGIN " ITEM_COST_UPDATE "END",
+    "CREATE TRIGGER IF NOT EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CUSTO_U AFTER UPDATE OF CODIGO_MATERIAL ON "
+    "TORVA_MAT__ITEM_REQUISICAO WHEN NEW.CODIGO_MATERIAL IS NOT OLD.CODIGO_MATERIAL BEGIN " ITEM_COST_UPDATE
+    "END",
 };
 
 constexpr const char* kBulkLoadDrops[] = {
     "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_I",
     "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_U",
+    "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CUSTO_I",
+    "DROP TRIGGER IF EXISTS TORVA_MAT__TRG_ITEM_REQUISICAO_CUSTO_U",
     "DROP INDEX IF EXISTS TORVA_MAT__REQUISICAO_EMPRESA",
     "DROP INDEX IF EXISTS TORVA_MAT__ITEM_REQUISICAO_ESTOQUE",
 };

@@ -10,8 +10,8 @@ namespace hostdb {
 /// Every CREATE statement of the host database, in dependency order; each is idempotent.
 const QStringList& schemaStatements();
 
-/// Drops the online accounting triggers and the largest secondary indexes, for bulk loads of consistent data;
-/// createSchema() puts them back (the indexes are then built in one pass).
+/// Drops the item triggers (online accounting, unit cost) and the largest secondary indexes, for bulk loads
+/// of consistent data; createSchema() puts them back (the indexes are then built in one pass).
 const QStringList& bulkLoadDropStatements();
 
 /// Creates whatever of the schema is missing. Throws std::runtime_error on failure.

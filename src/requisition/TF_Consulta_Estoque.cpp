@@ -55,14 +55,21 @@ QStringList almoxarifadoStatement() {
 }
 
 // Per stock row the material's data, the balance, consumption and cost, and the names of its family,
-// group and identification; the outer select sums the balances.
+// group and identification. The outer select makes one row of them: the sum of the balances and, since
+// with company 0 the rows carry the cost of each warehouse's company, the average of those costs
+// weighted by what each warehouse holds (by each row alike when no warehouse holds anything).
 QStringList informacoesStatement() {
     return {
         QStringLiteral(
             "Select Estoque_Minimo, Estoque_Maximo, XYZ, Codigo_Identificacao, Periodo_Utilizacao,"),
         QStringLiteral("       Codigo_Familia, Codigo_Grupo, Codigo_Material,"),
         QStringLiteral("       sum(Estoque_Atual) Estoque_Atual,"),
-        QStringLiteral("       Consumo_Medio, Custo_Medio, Familia, Grupo, Identificacao"),
+        QStringLiteral("       Consumo_Medio,"),
+        QStringLiteral("       Case When sum(Greatest(Estoque_Atual, 0)) > 0"),
+        QStringLiteral("            Then sum(Greatest(Estoque_Atual, 0) * Custo_Medio) / "
+                       "sum(Greatest(Estoque_Atual, 0))"),
+        QStringLiteral("            Else avg(Custo_Medio) End Custo_Medio,"),
+        QStringLiteral("       Familia, Grupo, Identificacao"),
         QStringLiteral("  From (Select Material.Estoque_Minimo,"),
         QStringLiteral("               Material.Estoque_Maximo,"),
         QStringLiteral("               Material.XYZ,"),
@@ -95,7 +102,7 @@ QStringList informacoesStatement() {
         QStringLiteral(
             " Group By Estoque_Minimo, Estoque_Maximo, XYZ, Codigo_Identificacao, Periodo_Utilizacao,"),
         QStringLiteral("          Codigo_Familia, Codigo_Grupo, Codigo_Material,"),
-        QStringLiteral("          Consumo_Medio, Custo_Medio, Familia, Grupo, Identificacao"),
+        QStringLiteral("          Consumo_Medio, Familia, Grupo, Identificacao"),
     };
 }
 

@@ -120,9 +120,10 @@ private slots:
         DemoDb d(demo_, "objects");
         QCOMPARE(d.value("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('TORVA_MAT__REQUISICAO_EMPRESA', "
                          "'TORVA_MAT__ITEM_REQUISICAO_ESTOQUE', 'TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_I', "
-                         "'TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_U')")
+                         "'TORVA_MAT__TRG_ITEM_REQUISICAO_CTB_U', 'TORVA_MAT__TRG_ITEM_REQUISICAO_CUSTO_I', "
+                         "'TORVA_MAT__TRG_ITEM_REQUISICAO_CUSTO_U')")
                      .toInt(),
-                 4);
+                 6);
         const QString error =
             d.error("INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, "
                     "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_RETIRADA, CODIGO_EMPENHO) "

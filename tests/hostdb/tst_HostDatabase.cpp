@@ -1,6 +1,9 @@
 // Opening the host database and the session state it plays: clock, user, company, flags, visibility.
 
 #include "HostDbTestSupport.h"
+#include "hostdb/DemoData.h"
+
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -117,6 +120,39 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("reopen2");
+    }
+
+    // A database file is in write-ahead-log mode from its creation on, as a plain connection finds it
+    // before any session opened it: a program that reads it then blocks no clerk's save.
+    void newFileIsInWriteAheadLogMode_data() {
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("demo database") << true;
+        QTest::newRow("opened when missing") << false;
+    }
+    void newFileIsInWriteAheadLogMode() {
+        QFETCH(bool, demo);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("new.db");
+        if (demo) {
+            hostdb::createDemoDatabase(path, 5);
+        } else {
+            {
+                QSqlDatabase db = hostdb::open(path, "new", "TORVA");
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("new");
+        }
+        sqlite3* plain = nullptr;
+        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(plain, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+        const QString mode =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(plain);
+        QCOMPARE(mode, QString("wal"));
     }
 
     // Two clerks on one database file: a list still being read on one connection (its statement

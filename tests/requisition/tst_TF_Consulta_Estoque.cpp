@@ -31,6 +31,7 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +45,9 @@ using hostdb::fixture::parafuso;
 using hostdb::fixture::rolamento;
 
 namespace {
+
+/// Warehouse code -> quantity issued from it.
+using Issues = QMap<int, double>;
 
 /// Warehouse code → balance of the rows a dataset holds.
 QMap<int, double> stockRows(db::Dataset& rows) {
@@ -87,22 +91,29 @@ private slots:
     }
 
     // Typing a code and leaving the field lists the stock rows of the session's current company;
-    // company 0 lists every company's.
+    // company 0 lists every company's. The panel shows the whole balance of the rows listed.
     void materialOfCurrentCompany_data() {
         QTest::addColumn<int>("company");
         QTest::addColumn<QList<int>>("warehouses");
         QTest::addColumn<QList<double>>("balances");
-        QTest::addColumn<int>("figureRows");
-        QTest::newRow("company 1") << 1 << QList<int>{1, 2} << QList<double>{800, 0} << 1;
-        QTest::newRow("company 2") << 2 << QList<int>{3} << QList<double>{200} << 1;
-        // Two average costs (0.38 and 0.40): one figure row per cost.
-        QTest::newRow("company 0: all") << 0 << QList<int>{1, 2, 3, 4} << QList<double>{800, 0, 200, 50} << 2;
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QString>("custoMedio");
+        QTest::newRow("company 1") << 1 << QList<int>{1, 2} << QList<double>{800, 0} << "800,00"
+                                   << "0,380000";
+        QTest::newRow("company 2") << 2 << QList<int>{3} << QList<double>{200} << "200,00"
+                                   << "0,400000";
+        // Two average costs (0.38 in companies 1 and 3, 0.40 in 2), weighted by the balances:
+        // (850 x 0.38 + 200 x 0.40) / 1050.
+        QTest::newRow("company 0: all")
+            << 0 << QList<int>{1, 2, 3, 4} << QList<double>{800, 0, 200, 50} << "1050,00"
+            << "0,383810";
     }
     void materialOfCurrentCompany() {
         QFETCH(int, company);
         QFETCH(QList<int>, warehouses);
         QFETCH(QList<double>, balances);
-        QFETCH(int, figureRows);
+        QFETCH(QString, saldo);
+        QFETCH(QString, custoMedio);
         hostdb::setCompany(host->db, company);
         db::StatementTrace::Recorder trace;
         typeMaterial(QString::number(parafuso));
@@ -112,13 +123,11 @@ private slots:
         QCOMPARE(rows.keys(), warehouses);
         QCOMPARE(rows.values(), balances);
         QVERIFY(window->SpeedButton2->isEnabled());
-        QCOMPARE(window->Q_Informacoes->recordCount(), figureRows);
-        double total = 0;
-        for (int row = 0; row < figureRows; ++row)
-            total += window->Q_Informacoes
-                         ->valueAt(row, window->Q_Informacoes->fieldByName("Estoque_Atual").index())
-                         .toDouble();
-        QCOMPARE(total, std::accumulate(balances.begin(), balances.end(), 0.0));
+        QCOMPARE(window->Q_Informacoes->recordCount(), 1);
+        QCOMPARE(window->Q_Informacoes->fieldByName("Estoque_Atual").asFloat(),
+                 std::accumulate(balances.begin(), balances.end(), 0.0));
+        QCOMPARE(figure("DBText2"), saldo);
+        QCOMPARE(figure("DBText1"), custoMedio);
         QCOMPARE(figure("DBText9"), QString("PARAFUSOS E FIXADORES"));
         QCOMPARE(figure("DBText8"), QString("MATERIAIS DE MANUTENÇÃO"));
 
@@ -138,6 +147,49 @@ private slots:
         QVERIFY(firstLines[4].startsWith("Select Estoque_Minimo"));
         QVERIFY(stockParams.contains(qMakePair(QString("Material"), QVariant(double(parafuso)))));
         QVERIFY(stockParams.contains(qMakePair(QString("Empresa"), QVariant(double(company)))));
+        QVERIFY(errors.isEmpty());
+    }
+
+    // With company 0 the cost is the companies' costs weighted by what each warehouse holds: an issue
+    // moves the weights, a warehouse below zero holds nothing, and with nothing held every row counts
+    // alike.
+    void companyZeroCostWeighsWhatIsHeld_data() {
+        QTest::addColumn<int>("material");
+        QTest::addColumn<Issues>("issues");
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QString>("custoMedio");
+        // (500 x 0.38 + 200 x 0.40 + 50 x 0.38) / 750
+        QTest::newRow("issue in company 1") << parafuso << Issues{{1, 300}} << "750,00"
+                                            << "0,385333";
+        // Warehouse 1 (company 1, no entries: cost 0) at -10, warehouse 3 (company 2) 60 at 18.75.
+        QTest::newRow("balance below zero") << oleo << Issues{{1, 10}} << "50,00"
+                                            << "18,750000";
+        // Four rows at 0.38, 0.38, 0.40 and 0.38.
+        QTest::newRow("nothing held") << parafuso << Issues{{1, 800}, {3, 200}, {4, 50}} << "0,00"
+                                      << "0,385000";
+    }
+    void companyZeroCostWeighsWhatIsHeld() {
+        QFETCH(int, material);
+        QFETCH(Issues, issues);
+        QFETCH(QString, saldo);
+        QFETCH(QString, custoMedio);
+        int number = 50;
+        for (auto issue = issues.cbegin(); issue != issues.cend(); ++issue) {
+            QSqlQuery insert(host->db);
+            QVERIFY2(insert.exec(QString("INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, "
+                                         "NUMERO_REQUISICAO, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                         "QUANTIDADE_RETIRADA) VALUES (2024, %1, %2, %3, %4)")
+                                     .arg(number++)
+                                     .arg(material)
+                                     .arg(issue.key())
+                                     .arg(issue.value())),
+                     qPrintable(insert.lastError().text()));
+        }
+        hostdb::setCompany(host->db, 0);
+        typeMaterial(QString::number(material));
+        QCOMPARE(window->Q_Informacoes->recordCount(), 1);
+        QCOMPARE(figure("DBText2"), saldo);
+        QCOMPARE(figure("DBText1"), custoMedio);
         QVERIFY(errors.isEmpty());
     }
 

@@ -27,13 +27,16 @@ struct Requisition {
     db::UpdateSql headerUpdates;
     db::UpdateSql itemUpdates;
 
-    explicit Requisition(bool withItems) {
+    explicit Requisition(bool withItems, const QString& date = "2024-06-10 00:00:00",
+                         int company = fx::matriz) {
         QSqlQuery q(host.db);
-        if (!q.exec("INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, DOCUMENTO, "
-                    "OBSERVACOES, ATENDIDA, TIPO_REQUISICAO, USO_INTERNO, CODIGO_FUNCIONARIO, "
-                    "CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) VALUES (2024, 15, '2024-06-10 "
-                    "00:00:00', "
-                    "'NF 4471', 'Parada da prensa 3', 0, 'M', 'MANUAL', 1, 1, 1, 0)"))
+        if (!q.exec(
+                QString("INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
+                        "DOCUMENTO, OBSERVACOES, ATENDIDA, TIPO_REQUISICAO, USO_INTERNO, "
+                        "CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) VALUES "
+                        "(2024, 15, '%1', 'NF 4471', 'Parada da prensa 3', 0, 'M', 'MANUAL', 1, 1, %2, 0)")
+                    .arg(date)
+                    .arg(company)))
             qFatal("%s", qPrintable(q.lastError().text()));
         if (withItems &&
             !q.exec(
@@ -46,7 +49,7 @@ struct Requisition {
                 "(2024, 15, 1002, 2, 3, 'PC', 3, 3, 3, 103, 80.1)"))
             qFatal("%s", qPrintable(q.lastError().text()));
         requisition::configureRequisicao(header, headerUpdates);
-        header.paramByName("CODIGO_EMPRESA").setAsFloat(fx::matriz);
+        header.paramByName("CODIGO_EMPRESA").setAsFloat(company);
         header.open();
         header.locate("NUMERO_REQUISICAO", 15);
         requisition::configureItemRequisicao(items, itemUpdates);
@@ -129,6 +132,68 @@ private slots:
             QVERIFY2(found >= 0, qPrintable(expected + "\n" + text));
             at = found + bare.size();
         }
+    }
+
+    // Items stored through the module's statements, which leave the unit cost out, carry the
+    // material's average cost on the requisition's date for its company when read again (also after
+    // their material changed), so a reopened requisition prints its values.
+    void reopenedRequisitionPrintsItsValues_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("material");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<int>("changedTo"); // 0: the material stays
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("after the June receipt")
+            << "2024-06-10 00:00:00" << fx::matriz << fx::parafuso << 200.0 << 0 << 0.38 << "76,00";
+        QTest::newRow("before the June receipt")
+            << "2024-05-31 00:00:00" << fx::matriz << fx::parafuso << 200.0 << 0 << 0.35 << "70,00";
+        QTest::newRow("branch's cost")
+            << "2024-06-10 00:00:00" << fx::filial << fx::parafuso << 200.0 << 0 << 0.40 << "80,00";
+        QTest::newRow("material changed") << "2024-06-10 00:00:00" << fx::matriz << fx::parafuso << 3.0
+                                          << fx::rolamento << 43.0 << "129,00";
+    }
+    void reopenedRequisitionPrintsItsValues() {
+        QFETCH(QString, date);
+        QFETCH(int, company);
+        QFETCH(int, material);
+        QFETCH(double, quantity);
+        QFETCH(int, changedTo);
+        QFETCH(double, cost);
+        QFETCH(QString, valor);
+        Requisition r(false, date, company);
+        const auto save = [&r] {
+            r.host.session->startTransaction();
+            r.items.applyUpdates();
+            r.host.session->commit();
+            r.items.commitUpdates();
+        };
+        r.items.append();
+        for (const auto& [field, value] :
+             std::initializer_list<std::pair<const char*, double>>{{"ANO_REQUISICAO", 2024},
+                                                                   {"NUMERO_REQUISICAO", 15},
+                                                                   {"CODIGO_MATERIAL", material},
+                                                                   {"CODIGO_ALMOXARIFADO", fx::almoxCentral},
+                                                                   {"QUANTIDADE_DIGITADA_RET", quantity},
+                                                                   {"QUANTIDADE_RETIRADA", quantity}})
+            r.items.fieldByName(field).setAsFloat(value);
+        r.items.fieldByName("CODIGO_UNIDADE_DIGITADA_RET").setAsString("UN");
+        r.items.post();
+        save();
+        if (changedTo) {
+            r.items.edit();
+            r.items.fieldByName("CODIGO_MATERIAL").setAsFloat(changedTo);
+            r.items.post();
+            save();
+        }
+
+        r.items.close();
+        r.items.open();
+        QCOMPARE(r.items.recordCount(), 1);
+        QCOMPARE(r.items.fieldByName("VALOR_UNITARIO").asFloat(), cost);
+        const report::Document document = TF_Imprime_Requisicao_Manual(r.header, r.items).layout();
+        QCOMPARE(textsOf(document.pages.at(0), "VALOR_SAIDA"), QStringList{valor});
     }
 
     // The print button previews the printout while it lives, owned by the window, and frees it
