@@ -78,16 +78,7 @@ void DBDateEdit::wheelEvent(QWheelEvent* event) {
 
 void DBDateEdit::focusOutEvent(QFocusEvent* event) {
     DateEdit::focusOutEvent(event);
-    // A popup, another window taking the focus or this window closing is not leaving the field.
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
-        !window()->isVisible())
-        return;
-    if (!guarded([this] { updateRecord(); })) {
-        setFocus();
-        return;
-    }
-    if (const std::function<void()> handler = link_.onExit())
-        guarded(handler);
+    link_.leave(event);
 }
 
 } // namespace ui

@@ -7,16 +7,8 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QScopeGuard>
 
 namespace ui {
-
-namespace {
-
-// Set while an edit that lost the focus writes its text and runs its exit check.
-bool leavingAnEdit = false;
-
-} // namespace
 
 DBEdit::DBEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent), link_(this) {
     setObjectName(objectName);
@@ -119,26 +111,10 @@ void DBEdit::focusInEvent(QFocusEvent* event) {
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // A popup, another window taking the focus or this window closing is not leaving the field.
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
-        !window()->isVisible())
-        return;
-    // An edit that loses the focus while another edit is being left was only entered on the way: the
-    // other's check moved the focus on (a refusal takes it back). Leaving it so runs nothing, or two
-    // refusing checks would hand the focus back and forth forever.
-    if (leavingAnEdit)
-        return;
-    leavingAnEdit = true;
-    const auto left = qScopeGuard([] { leavingAnEdit = false; });
-    const bool written = guarded([this] { updateRecord(); });
-    if (!written) {
-        setFocus();
-        return;
-    }
-    if (!pending_)
-        showField();
-    if (const ExitHandler handler = link_.onExit())
-        guarded(handler);
+    link_.leave(event, [this] {
+        if (!pending_)
+            showField();
+    });
 }
 
 void DBEdit::changeEvent(QEvent* event) {

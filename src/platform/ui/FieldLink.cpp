@@ -1,12 +1,15 @@
 #include "FieldLink.h"
 
 #include "DataSource.h"
+#include "Guard.h"
 #include "RefusedInput.h"
 #include "platform/db/ConversionError.h"
 #include "platform/db/Field.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace ui {
 
@@ -83,6 +86,25 @@ bool FieldLink::isEditing() const {
 
 bool FieldLink::requestEdit() {
     return dataSource_ && field() && dataSource_->requestEdit();
+}
+
+void FieldLink::leave(const QFocusEvent* event, const Action& afterWrite) {
+    // Set while a bound control that lost the focus writes its input and runs its exit check.
+    static bool leavingAControl = false;
+    QWidget* left = control();
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        !left->window()->isVisible() || leavingAControl)
+        return;
+    leavingAControl = true;
+    const auto done = qScopeGuard([] { leavingAControl = false; });
+    if (!guarded([this] { writePending(); })) {
+        left->setFocus();
+        return;
+    }
+    if (afterWrite)
+        afterWrite();
+    if (onExit_)
+        guarded(Action(onExit_)); // a copy: the handler may replace itself
 }
 
 void FieldLink::writePending() {

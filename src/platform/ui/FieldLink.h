@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QFocusEvent;
+
 namespace db {
 class Field;
 }
@@ -59,6 +61,14 @@ public:
     /// written; one at a time, replaced by the next call.
     void setOnExit(Action handler) { onExit_ = std::move(handler); }
     Action onExit() const { return onExit_; }
+
+    /// The control lost the focus (its focus-out event): writes its pending input, runs
+    /// `afterWrite`, then its exit handler. Input the field refuses takes the focus back. A popup,
+    /// another window taking the focus or the window closing is not leaving the control; nor is
+    /// losing the focus while another bound control is being left (that control's check moved the
+    /// focus on, and a refusal takes it back), or two refusing checks would hand the focus back and
+    /// forth forever.
+    void leave(const QFocusEvent* event, const Action& afterWrite = {});
 
     /// The label the window shows for the control (the label whose buddy it is), without its
     /// shortcut marker; the field's name when no label names it.
