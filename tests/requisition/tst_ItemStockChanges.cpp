@@ -53,6 +53,27 @@ class tst_ItemStockChanges : public QObject {
         QVERIFY(!w->isVisible());
     }
 
+    // Opens the stored item of that material of requisition 1 (central warehouse), types into one
+    // edit and saves with Ctrl+S: the balance is read with the stock record held; the save is
+    // refused with `message` or, when it is empty, stored; the stored issue afterwards is `retirada`
+    // and the warehouse is not below zero.
+    void correctStoredItem(int material, const char* editName, const QString& typed, const QString& message,
+                           const QString& retirada) {
+        d->start();
+        db::StatementTrace::Recorder trace;
+        d->openExisting(material, [&](QWidget* w) {
+            typeAndLeave(d->edit(editName), typed);
+            save(w);
+            verifyGuardedBalance(traceLines(trace));
+            QCOMPARE(d->presenter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+            if (w->isVisible())
+                discard(w);
+        });
+        QCOMPARE(d->errors, QStringList{});
+        QCOMPARE(d->stored("QUANTIDADE_RETIRADA", 1, material), retirada);
+        QVERIFY(physicalBalance(material, fx::almoxCentral) >= 0);
+    }
+
 private slots:
     void init() { d = std::make_unique<ItemWindowDriver>(); }
     void cleanup() { d.reset(); }
@@ -153,19 +174,7 @@ private slots:
             "QUANTIDADE_REQUISITADA, QUANTIDADE_APROVADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, "
             "DATA_ATENDIMENTO) VALUES (2024, 1, 1001, 1, 9, 'UN', 9, 9, 9, 100, 3001, '2024-06-05 "
             "09:15:00')");
-        d->start();
-        db::StatementTrace::Recorder trace;
-        d->openExisting(fx::parafuso, [&](QWidget* w) {
-            typeAndLeave(d->edit("DBEdit11"), unit);
-            save(w);
-            verifyGuardedBalance(traceLines(trace));
-            QCOMPARE(d->presenter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-            if (w->isVisible())
-                discard(w);
-        });
-        QCOMPARE(d->errors, QStringList{});
-        QCOMPARE(d->stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), retirada);
-        QVERIFY(physicalBalance(fx::parafuso, fx::almoxCentral) >= 0);
+        correctStoredItem(fx::parafuso, "DBEdit11", unit, message, retirada);
     }
 
     // The stored bearing (2 PC of the central warehouse, which holds 18 more, 5 of them reserved)
@@ -199,19 +208,7 @@ private slots:
                 "INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA, "
                 "QUANTIDADE, VALOR_UNITARIO, ORIGEM) VALUES (1002, 1, '2024-06-01 00:00:00', -13, 42.5, "
                 "'AJU')");
-        d->start();
-        db::StatementTrace::Recorder trace;
-        d->openExisting(fx::rolamento, [&](QWidget* w) {
-            typeAndLeave(d->edit("DBEdit2"), typed);
-            save(w);
-            verifyGuardedBalance(traceLines(trace));
-            QCOMPARE(d->presenter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-            if (w->isVisible())
-                discard(w);
-        });
-        QCOMPARE(d->errors, QStringList{});
-        QCOMPARE(d->stored("QUANTIDADE_RETIRADA", 1, fx::rolamento), retirada);
-        QVERIFY(physicalBalance(fx::rolamento, fx::almoxCentral) >= 0);
+        correctStoredItem(fx::rolamento, "DBEdit2", typed, message, retirada);
     }
 };
 

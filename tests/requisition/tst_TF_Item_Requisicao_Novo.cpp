@@ -2,7 +2,7 @@
 // stand-in host database the way the requisition window opens it, keys typed into its edits, the
 // questions answered from a script, and what the item row, the statement trace and the stored
 // items show afterwards.
-#include "ItemSourcesFixture.h"
+#include "ItemWindowDriver.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/ControlColours.h"
@@ -29,24 +29,6 @@ namespace {
 const QStringList kEntries{"DBEdit1", "DBEdit4", "edtBem", "DBEdit6", "DBEdit3", "DBEdit2", "DBEdit11"};
 const QStringList kButtons{"b_material", "b_almoxarifado", "b_equipamento",
                            "b_empenho",  "b_objeto_custo", "b_unidade"};
-
-void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, k, modifiers);
-    QCoreApplication::processEvents();
-}
-
-// Types into an edit (replacing its text) and leaves it with Tab.
-void typeAndLeave(ui::DBEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 
@@ -203,7 +185,7 @@ private slots:
             QCOMPARE(stock()->placeholderShown(), placeholder);
             QVERIFY(!control("pnlEquipamento")->isVisible());
             presenter->answer(ui::Button::No);
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
             checked = true;
         };
         if (adding)
@@ -226,7 +208,7 @@ private slots:
             QVERIFY(edit("DBEdit3")->isEnabled());
             QCOMPARE(edit("DBEdit3")->palette().color(QPalette::Base), ui::unlockedColor());
             QVERIFY(control("b_objeto_custo")->isEnabled());
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
     }
 
@@ -234,13 +216,13 @@ private slots:
     // finds its edits and right-click menu back.
     void menusComeBackForTheNextManualItem() {
         start(2);
-        openExisting(fx::papel, [&](QWidget* w) { key(w, Qt::Key_Escape); });
+        openExisting(fx::papel, [&](QWidget* w) { pressKey(w, Qt::Key_Escape); });
         QCOMPARE(window->contextMenuPolicy(), Qt::NoContextMenu);
         f->openRequisition(fx::matriz, 1);
         openNew([&](QWidget* w) {
             QCOMPARE(w->contextMenuPolicy(), Qt::CustomContextMenu);
             QVERIFY(edit("DBEdit6")->isEnabled());
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
     }
 
@@ -252,7 +234,7 @@ private slots:
         openExisting(fx::papel, [&](QWidget* w) {
             typeAndLeave(edit("DBEdit2"), "5");
             QCOMPARE(f->item("QUANTIDADE_DIGITADA_RET"), QString("5"));
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(presenter->texts(), QStringList{});
@@ -285,7 +267,7 @@ private slots:
             QCOMPARE(control("pnlEquipamento")->isVisible(), assetRow);
             QCOMPARE(text("Label8"), label);
             QCOMPARE(window->plano_contas_unificado(), plano.toInt());
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
         const db::TraceEntry& informar = trace.entries()[1];
         QCOMPARE(informar.text,
@@ -300,7 +282,7 @@ private slots:
     void emptyConfigurationReachesTheErrorHandler() {
         f->exec("UPDATE TORVA__CONFIG_TORVA SET PLANO_CONTAS_UNIFICADO = NULL");
         start();
-        openNew([&](QWidget* w) { key(w, Qt::Key_Escape); });
+        openNew([&](QWidget* w) { pressKey(w, Qt::Key_Escape); });
         QCOMPARE(errors, QStringList{"'' is not a valid integer value"});
     }
 
@@ -322,7 +304,7 @@ private slots:
             QCOMPARE(text("DBTextReservado"), QString("150,000"));
             QCOMPARE(text("DBTextDisponivel"), QString("650,000"));
             QCOMPARE(w->focusWidget(), edit("DBEdit4"));
-            key(w, Qt::Key_Tab); // the warehouse check keeps the name
+            pressKey(w, Qt::Key_Tab); // the warehouse check keeps the name
             QCOMPARE(text("DBText3"), QString("ALMOXARIFADO CENTRAL"));
             typeAndLeave(edit("DBEdit6"), "3001");
             typeAndLeave(edit("DBEdit3"), "100");
@@ -340,7 +322,7 @@ private slots:
             // Tab from the unit comes round to the material edit: the save runs its check again,
             // which keeps the unit typed since.
             QCOMPARE(w->focusWidget(), edit("DBEdit1"));
-            key(w, Qt::Key_S, Qt::ControlModifier);
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(presenter->texts(), QStringList{});
@@ -382,7 +364,7 @@ private slots:
             QCOMPARE(w->focusWidget(), edit("DBEdit1"));
             QCOMPARE(f->item("CODIGO_ALMOXARIFADO"), QString("1"));
             presenter->answer(ui::Button::No);
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
         QCOMPARE(errors, QStringList{});
     }
@@ -403,7 +385,7 @@ private slots:
             QVERIFY(control("b_empenho")->isEnabled());
             QCOMPARE(edit("DBEdit6")->text(), QString()); // a new item's commitment is emptied
             presenter->answer(ui::Button::No);
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
     }
 
@@ -414,7 +396,7 @@ private slots:
         start();
         openNew([&](QWidget* w) {
             typeAndLeave(edit("DBEdit1"), "1002"); // its own warehouse, the maintenance one
-            key(w, Qt::Key_Tab);
+            pressKey(w, Qt::Key_Tab);
             QCOMPARE(text("DBText3"), QString("ALMOXARIFADO DA MANUTENÇÃO"));
             typeAndLeave(edit("DBEdit2"), "2");
             control<ui::SpeedButton>("B_Novo")->click();
@@ -429,7 +411,7 @@ private slots:
             typeAndLeave(edit("DBEdit1"), "1001"); // its own warehouse (1) is not proposed
             QCOMPARE(edit("DBEdit4")->text(), QString("2"));
             presenter->answer(ui::Button::No);
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
         QCOMPARE(stored("CODIGO_ALMOXARIFADO", 1, fx::rolamento), QString("2"));
         QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::rolamento), QString("2"));
@@ -456,7 +438,7 @@ private slots:
             QCOMPARE(edit("DBEdit4")->text(), QString());
             QCOMPARE(w->focusWidget(), edit("DBEdit2"));
             presenter->answer(ui::Button::No);
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
         QCOMPARE(errors, QStringList{});
         QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
@@ -472,7 +454,7 @@ private slots:
             QCOMPARE(text("DBTextDisponivel"), QString("13,000"));
             typeAndLeave(edit("DBEdit2"), "3");
             QCOMPARE(f->Q_Item_Requisicao.fieldByName("QUANTIDADE_RETIRADA").asFloat(), 3.0);
-            key(w, Qt::Key_S, Qt::ControlModifier);
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::rolamento), QString("3"));
@@ -501,7 +483,7 @@ private slots:
             typeAndLeave(edit("DBEdit1"), "1004");
             edit("DBEdit6")->setFocus();
             QTest::keyClicks(edit("DBEdit6"), "99"); // typed, then looked up instead
-            key(w, Qt::Key_F3);
+            pressKey(w, Qt::Key_F3);
             QCOMPARE(edit("DBEdit6")->text(), QString("3004"));
             QCOMPARE(text("DBText8"), QString("COMBUSTÍVEIS E LUBRIFICANTES"));
             QCOMPARE(edit("DBEdit3")->text(), QString("102"));
@@ -516,7 +498,7 @@ private slots:
             QCOMPARE(text("Label8"), QString("Conta Contábil"));
             if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
                 QVERIFY(window->grab().save(dir + "/item-window-unified.png"));
-            key(w, Qt::Key_S, Qt::ControlModifier);
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!w->isVisible());
         });
         search::F_PesquisaGlobal2 = nullptr;
@@ -540,12 +522,12 @@ private slots:
             typeAndLeave(edit("DBEdit3"), "100");
             typeAndLeave(edit("DBEdit2"), "1");
             presenter->clear();
-            key(w, Qt::Key_S, Qt::ControlModifier);
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(presenter->texts(), QStringList{"É obrigatório a escolha de um bem.!"});
             QCOMPARE(w->focusWidget(), edit("edtBem"));
             QVERIFY(w->isVisible());
             presenter->answer(ui::Button::No);
-            key(w, Qt::Key_Escape);
+            pressKey(w, Qt::Key_Escape);
         });
         QCOMPARE(errors, QStringList{});
         QCOMPARE(stored("CODIGO_MATERIAL", 1, fx::parafuso), QString());
@@ -564,7 +546,7 @@ private slots:
             typeAndLeave(edit("DBEdit2"), "2");
             typeAndLeave(edit("DBEdit11"), "PCT");
             QCOMPARE(w->focusWidget(), edit("DBEdit1"));
-            key(w, Qt::Key_S, Qt::ControlModifier);
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(presenter->texts(), QStringList{});
@@ -612,14 +594,14 @@ private slots:
             quantity->setFocus();
             quantity->selectAll();
             QTest::keyClicks(quantity, typed);
-            key(w, Qt::Key_S, Qt::ControlModifier);
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
             openAfterSave = w->isVisible();
             textAfterSave = quantity->text();
             messagesOfTheSave = presenter->texts();
             if (openAfterSave) {
                 QCOMPARE(w->focusWidget(), quantity);
                 presenter->answer(ui::Button::No);
-                key(w, Qt::Key_Escape);
+                pressKey(w, Qt::Key_Escape);
             }
         });
         dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese);
