@@ -616,6 +616,29 @@ private slots:
         QCOMPARE(errors, QStringList{});
     }
 
+    // A refused number corrected in place: the second save takes the corrected text without the
+    // edit being left, and stores it.
+    void refusedQuantityCorrectedAndSaved() {
+        start();
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            ui::DBEdit* quantity = edit("DBEdit2");
+            quantity->setFocus();
+            quantity->selectAll();
+            QTest::keyClicks(quantity, "1.5");
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(presenter->texts(), QStringList{"'1.5' não é um número válido para Quantidade."});
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->focusWidget(), quantity);
+            quantity->selectAll();
+            QTest::keyClicks(quantity, "1,5");
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::rolamento), QString("1.5"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::rolamento), QString("1.5"));
+    }
+
     void englishTexts() {
         start();
         i18n::LanguageDispatcher dispatcher;
