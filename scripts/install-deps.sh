@@ -10,6 +10,8 @@ packages=(
   libgl-dev libqt6opengl6-dev libsqlite3-dev sqlite3
   xvfb xauth fonts-dejavu-core fonts-liberation poppler-utils
   clang-format
+  qt6-translations-l10n
+  postgresql postgresql-15-orafce libqt6sql6-psql libpq-dev
 )
 
 missing=()
