@@ -6,29 +6,34 @@ namespace hostdb {
 
 namespace {
 
-struct KnownError {
-    const char* pattern; // matched case-insensitively anywhere in the raw text
-    const char* message;
-};
-
 // Most specific first: the item key before any other unique key.
 const KnownError kKnownErrors[] = {
     {"CTB_ONLINE", "A contabilização on-line recusou a operação. Verifique as inconsistências contábeis."},
-    {"UNIQUE constraint failed: TORVA_MAT__ITEM_REQUISICAO\\.",
+    {"UNIQUE constraint failed: TORVA_MAT__ITEM_REQUISICAO\\.|unique constraint \"item_requisicao_pkey\"",
      "Este material já foi incluído nesta requisição."},
-    {"UNIQUE constraint failed: TORVA_MAT__REQUISICAO\\.", "Já existe uma requisição com este ano e número."},
-    {"ORA-00001|UNIQUE constraint failed|PRIMARY KEY constraint failed",
+    {"UNIQUE constraint failed: TORVA_MAT__REQUISICAO\\.|unique constraint \"requisicao_pkey\"",
+     "Já existe uma requisição com este ano e número."},
+    {"ORA-00001|UNIQUE constraint failed|PRIMARY KEY constraint failed|duplicate key value",
      "Registro já cadastrado. Verifique os dados informados."},
-    {"ORA-01400|NOT NULL constraint failed", "Campo obrigatório não informado."},
-    {"ORA-02291|FOREIGN KEY constraint failed.*insert", "Registro relacionado não cadastrado."},
-    {"ORA-02292|FOREIGN KEY constraint failed",
+    {"ORA-01400|NOT NULL constraint failed|null value in column", "Campo obrigatório não informado."},
+    {"ORA-02291|FOREIGN KEY constraint failed.*insert|violates foreign key constraint.*is not present",
+     "Registro relacionado não cadastrado."},
+    {"ORA-02292|FOREIGN KEY constraint failed|violates foreign key constraint",
      "Este registro possui dependências e não pode ser excluído ou alterado."},
-    {"ORA-01031|ORA-01017|not authorized", "O usuário atual não possui permissão para esta operação."},
-    {"ORA-00054|database is locked|database table is locked",
+    {"ORA-01031|ORA-01017|not authorized|permission denied",
+     "O usuário atual não possui permissão para esta operação."},
+    // A lock wait that ended in a deadlock or a serialization failure: the work was rolled back whole.
+    {"ORA-00060|deadlock detected|could not serialize access",
+     "A operação conflitou com a de outro usuário e foi desfeita. Tente novamente."},
+    {"ORA-00054|database is locked|database table is locked|could not obtain lock",
      "O registro está sendo alterado por outro usuário. Tente novamente."},
 };
 
 } // namespace
+
+std::span<const KnownError> knownErrors() {
+    return kKnownErrors;
+}
 
 QString userMessage(const QString& rawMessage) {
     for (const KnownError& known : kKnownErrors) {

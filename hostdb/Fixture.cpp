@@ -1,5 +1,7 @@
 #include "Fixture.h"
 
+#include "PostgresDatabase.h"
+
 #include "HostDatabase.h"
 #include "Schema.h"
 
@@ -169,6 +171,13 @@ constexpr const char* kFixture[] = {
 
 } // namespace
 
+QStringList fixtureStatements() {
+    QStringList statements;
+    for (const char* statement : kFixture)
+        statements << QString::fromUtf8(statement);
+    return statements;
+}
+
 void loadFixture(sqlite3* db) {
     exec(db, QStringLiteral("BEGIN"));
     try {
@@ -182,6 +191,9 @@ void loadFixture(sqlite3* db) {
 }
 
 QSqlDatabase openFixture(const QString& connectionName, const QString& user) {
+    const QString server = qEnvironmentVariable("TORVA_TEST_PG");
+    if (!server.isEmpty())
+        return openPostgresFixture(server, connectionName, user);
     QSqlDatabase db = open(QStringLiteral(":memory:"), connectionName, user);
     loadFixture(handle(db));
     return db;

@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -33,10 +34,15 @@ constexpr int tmConsumo = 1, tmFrota = 2, tmIndustrial = 3, tmProducao = 4, tmIn
 constexpr int reservaAno = 2024, reservaNumero1 = 900001, reservaNumero2 = 900002;
 } // namespace fixture
 
+/// The statements that insert the fixture rows (SQLite stand-in names).
+QStringList fixtureStatements();
+
 /// Inserts the fixture rows into a host database that has the schema.
 void loadFixture(sqlite3* db);
 
-/// A fresh in-memory host database with the fixture loaded and the session user `user`.
+/// A fresh in-memory host database with the fixture loaded and the session user `user`; when the
+/// environment names a PostgreSQL server (TORVA_TEST_PG, a libpq connection string), a fresh database
+/// on that server with the same schema and rows.
 QSqlDatabase openFixture(const QString& connectionName, const QString& user = QStringLiteral("JSILVA"));
 
 } // namespace hostdb

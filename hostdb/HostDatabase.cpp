@@ -9,6 +9,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
 #include <stdexcept>
@@ -31,6 +32,29 @@ HostSession& sessionFor(const QSqlDatabase& db) {
     if (!session)
         throw std::runtime_error("hostdb: connection without host routines");
     return *session;
+}
+
+bool isPostgres(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL");
+}
+
+// The stand-in's session state on PostgreSQL: settings "torva.NAME" of the connection.
+void setSetting(const QSqlDatabase& db, const char* name, const QString& value) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT set_config(?, ?, false)"));
+    q.addBindValue(QStringLiteral("torva.") + QLatin1String(name));
+    q.addBindValue(value);
+    if (!q.exec())
+        throw std::runtime_error(("hostdb: " + q.lastError().text()).toStdString());
+}
+
+int setting(const QSqlDatabase& db, const char* name, int fallback) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT current_setting(?, true)"));
+    q.addBindValue(QStringLiteral("torva.") + QLatin1String(name));
+    if (!q.exec() || !q.next() || q.value(0).toString().isEmpty())
+        return fallback;
+    return q.value(0).toInt();
 }
 
 } // namespace
@@ -73,22 +97,36 @@ QSqlDatabase open(const QString& path, const QString& connectionName, const QStr
 }
 
 void setClockOffset(const QSqlDatabase& db, qint64 seconds) {
+    if (isPostgres(db))
+        return setSetting(db, "clock_offset", QString::number(seconds));
     sessionFor(db).clockOffsetSeconds = seconds;
 }
 
 void setSessionUser(const QSqlDatabase& db, const QString& user) {
+    if (isPostgres(db))
+        return setSetting(db, "session_user", user.trimmed().toUpper());
     sessionFor(db).user = user.trimmed().toUpper();
 }
 
 void setCompany(const QSqlDatabase& db, int company) {
+    if (isPostgres(db))
+        return setSetting(db, "company", QString::number(company));
     sessionFor(db).company = company;
 }
 
 int company(const QSqlDatabase& db) {
+    if (isPostgres(db))
+        return setting(db, "company", 1);
     return sessionFor(db).company;
 }
 
 void setPermissionFlags(const QSqlDatabase& db, int noInsert, int noUpdate, int noDelete) {
+    if (isPostgres(db)) {
+        setSetting(db, "no_insert", QString::number(noInsert));
+        setSetting(db, "no_update", QString::number(noUpdate));
+        setSetting(db, "no_delete", QString::number(noDelete));
+        return;
+    }
     HostSession& session = sessionFor(db);
     session.noInsert = noInsert;
     session.noUpdate = noUpdate;
@@ -96,10 +134,14 @@ void setPermissionFlags(const QSqlDatabase& db, int noInsert, int noUpdate, int 
 }
 
 int nlsCalls(const QSqlDatabase& db) {
+    if (isPostgres(db))
+        return setting(db, "nls_calls", 0);
     return sessionFor(db).nlsCalls;
 }
 
 int pendingInconsistencies(const QSqlDatabase& db) {
+    if (isPostgres(db))
+        return 0; // a refused statement's transaction keeps nothing on PostgreSQL
     return sessionFor(db).pendingInconsistencies.size();
 }
 

@@ -55,6 +55,9 @@ QString HostOptions::usage() {
                "Stand-in host: opens a host database, loads the module \"Saida de Materiais\" and opens "
                "it.\n\n"
                "  --db PATH            host database (default: %1, created with demo data when missing)\n"
+               "  --pg CONNINFO        a PostgreSQL server instead of a file (a libpq connection string,\n"
+               "                       \"host=/path/to/socket-dir port=5432 dbname=torva user=torva\");\n"
+               "                       with --create-demo (no PATH) fills its empty database with the demo\n"
                "  --user NAME          database user of the session (default JSILVA)\n"
                "  --language 1|2|3     1 Portuguese, 2 Spanish, 3 English (default 1)\n"
                "  --company N          the session's current company (default 1)\n"
@@ -77,6 +80,8 @@ std::optional<HostOptions> HostOptions::parse(const QStringList& args, QString* 
         bool ok = true;
         if (a == QLatin1String("--db"))
             ok = takeValue(args, i, &o.databasePath, error);
+        else if (a == QLatin1String("--pg"))
+            ok = takeValue(args, i, &o.postgres, error);
         else if (a == QLatin1String("--user"))
             ok = takeValue(args, i, &o.user, error);
         else if (a == QLatin1String("--language"))
@@ -87,6 +92,8 @@ std::optional<HostOptions> HostOptions::parse(const QStringList& args, QString* 
             o.modeless = true;
         else if (a == QLatin1String("--screenshot"))
             ok = takeValue(args, i, &o.screenshotPath, error);
+        else if (a == QLatin1String("--create-demo") && !o.postgres.isEmpty())
+            o.createDemoPath = QStringLiteral("-"); // the server's database
         else if (a == QLatin1String("--create-demo"))
             ok = takeValue(args, i, &o.createDemoPath, error);
         else if (a == QLatin1String("--requisitions"))

@@ -7,6 +7,7 @@
 /// What the host launcher was asked to do.
 struct HostOptions {
     QString databasePath; // empty: the demo database in the user's data folder
+    QString postgres;     // non-empty: a PostgreSQL server's libpq connection string instead of a file
     QString user = QStringLiteral("JSILVA");
     int language = 1;
     int company = 1;

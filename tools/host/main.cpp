@@ -8,6 +8,7 @@
 #include "WindowScreenshot.h"
 #include "hostdb/DemoData.h"
 #include "hostdb/HostDatabase.h"
+#include "hostdb/PostgresDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,11 @@ bool hasDisplay() {
 }
 
 int run(const HostOptions& options) {
+    if (!options.createDemoPath.isEmpty() && !options.postgres.isEmpty()) {
+        hostdb::createPostgresDemo(options.postgres, options.requisitions);
+        say(QStringLiteral("demo data created on the PostgreSQL server"));
+        return 0;
+    }
     if (!options.createDemoPath.isEmpty()) {
         QDir().mkpath(QFileInfo(options.createDemoPath).absolutePath());
         hostdb::createDemoDatabase(options.createDemoPath, options.requisitions);
@@ -34,7 +40,7 @@ int run(const HostOptions& options) {
     }
 
     QString path = options.databasePath;
-    if (path.isEmpty()) {
+    if (path.isEmpty() && options.postgres.isEmpty()) {
         path = HostOptions::defaultDatabasePath();
         if (!QFileInfo::exists(path)) {
             QDir().mkpath(QFileInfo(path).absolutePath());
@@ -45,7 +51,9 @@ int run(const HostOptions& options) {
 
     int result = 0;
     {
-        QSqlDatabase db = hostdb::open(path, QStringLiteral("torva-host"), options.user);
+        QSqlDatabase db = options.postgres.isEmpty()
+                              ? hostdb::open(path, QStringLiteral("torva-host"), options.user)
+                              : hostdb::openPostgres(options.postgres, QStringLiteral("torva-host"), options.user);
         hostdb::setCompany(db, options.company);
         if (!options.pdfPath.isEmpty()) {
             if (options.printList)
@@ -59,7 +67,7 @@ int run(const HostOptions& options) {
             QSqlDatabase::removeDatabase(QStringLiteral("torva-host"));
             return 0;
         }
-        writeSessionParameters(db, {{QStringLiteral("SERVER NAME"), path},
+        writeSessionParameters(db, {{QStringLiteral("SERVER NAME"), options.postgres.isEmpty() ? path : options.postgres},
                                     {QStringLiteral("USER NAME"), options.user.toUpper()},
                                     {QStringLiteral("LANGUAGE"), QString::number(options.language)},
                                     {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)}});

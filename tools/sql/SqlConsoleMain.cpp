@@ -3,6 +3,7 @@
 #include "SqlConsole.h"
 #include "SqlConsoleOptions.h"
 #include "hostdb/HostDatabase.h"
+#include "hostdb/PostgresDatabase.h"
 #include "platform/db/Session.h"
 #include "platform/db/StatementTrace.h"
 
@@ -42,7 +43,8 @@ int traceTo(QTextStream& err) {
 
 bool runOn(const QString& path, const SqlConsoleOptions& options,
            const QList<SqlScript::Statement>& statements, QTextStream& out, QTextStream& err) {
-    QSqlDatabase host = hostdb::open(path, kConnectionName, options.user);
+    QSqlDatabase host = options.postgres.isEmpty() ? hostdb::open(path, kConnectionName, options.user)
+                                                   : hostdb::openPostgres(options.postgres, kConnectionName, options.user);
     hostdb::setCompany(host, options.company);
     db::Session session(db::kDataBaseAlias);
     session.adoptHandle(&host);
@@ -75,9 +77,10 @@ int sqlConsoleMain(const QStringList& arguments, QTextStream& in, QTextStream& o
         // The whole input is read first, so that a malformed script runs nothing.
         const QList<SqlScript::Statement> statements = readScripts(options->scripts, in);
         const QFileInfo file(options->databasePath);
-        if (!file.absoluteDir().exists())
+        if (options->postgres.isEmpty() && !file.absoluteDir().exists())
             throw std::runtime_error("no folder " + file.absolutePath().toStdString() + " for the database");
-        succeeded = runOn(file.absoluteFilePath(), *options, statements, out, err);
+        succeeded = runOn(options->postgres.isEmpty() ? file.absoluteFilePath() : QString(), *options, statements,
+                          out, err);
     } catch (const std::exception& failure) {
         err << "ERROR: " << QString::fromUtf8(failure.what()) << '\n';
         err.flush();

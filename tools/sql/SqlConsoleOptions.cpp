@@ -13,9 +13,11 @@ bool takeValue(const QStringList& args, int& i, QString* value, QString* error) 
 
 QString SqlConsoleOptions::usage() {
     return QStringLiteral(
-        "Usage: torva-sql --db PATH [options] [SCRIPT...]\n"
+        "Usage: torva-sql --db PATH | --pg CONNINFO [options] [SCRIPT...]\n"
         "Runs Oracle-dialect statements on a stand-in host database through the module's database layer.\n\n"
         "  --db PATH       host database (created with the full schema and no rows when missing)\n"
+        "  --pg CONNINFO   a PostgreSQL server's database instead (a libpq connection string; an empty\n"
+        "                  database first gets the full schema with no rows)\n"
         "  --user NAME     database user of the session (default JSILVA)\n"
         "  --company N     the session's current company (default 1)\n"
         "  --trace         write each statement sent, with its parameters, to standard error\n"
@@ -42,6 +44,8 @@ std::optional<SqlConsoleOptions> SqlConsoleOptions::parse(const QStringList& arg
         bool ok = true;
         if (a == QLatin1String("--db"))
             ok = takeValue(args, i, &o.databasePath, error);
+        else if (a == QLatin1String("--pg"))
+            ok = takeValue(args, i, &o.postgres, error);
         else if (a == QLatin1String("--user"))
             ok = takeValue(args, i, &o.user, error);
         else if (a == QLatin1String("--company")) {
@@ -64,8 +68,8 @@ std::optional<SqlConsoleOptions> SqlConsoleOptions::parse(const QStringList& arg
         if (!ok)
             return std::nullopt;
     }
-    if (!o.help && o.databasePath.isEmpty()) {
-        *error = QStringLiteral("--db PATH is required");
+    if (!o.help && o.databasePath.isEmpty() == o.postgres.isEmpty()) {
+        *error = QStringLiteral("one of --db PATH and --pg CONNINFO is required");
         return std::nullopt;
     }
     return o;

@@ -8,6 +8,7 @@
 
 struct SqlConsoleOptions {
     QString databasePath;
+    QString postgres; // a PostgreSQL server's libpq connection string instead of a file
     QString user = QStringLiteral("JSILVA");
     int company = 1;
     QStringList scripts; // script files, read in order; none (or "-") is standard input

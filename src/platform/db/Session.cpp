@@ -3,10 +3,12 @@
 #include "DatabaseError.h"
 #include "Dataset.h"
 #include "LocalTimeZone.h"
+#include "PostgresConnection.h"
 #include "StatementTrace.h"
 #include "platform/dialect/OracleDialect.h"
 #include "platform/dialect/SharedAccess.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QFileInfo>
@@ -56,6 +58,9 @@ Session* Session::find(const QString& alias) {
 void Session::useConnection(const QSqlDatabase& db) {
     db_ = db;
     sqlite_ = nullptr;
+    pg_ = db::postgresHandle(db_);
+    readTransaction_ = savepointTransaction_ = false;
+    openReadCursors_ = 0;
     if (db_.driverName() == QLatin1String("QSQLITE") && db_.driver()) {
         const QVariant handle = db_.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
@@ -80,6 +85,7 @@ void Session::detachHandle() {
         return;
     db_ = QSqlDatabase();
     sqlite_ = nullptr;
+    pg_ = nullptr;
     connected_ = false;
     adopted_ = false;
     inTransaction_ = false;
@@ -116,9 +122,15 @@ void Session::open() {
     ownConnectionName_ = QStringLiteral("torva_db_%1").arg(++counter);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName_, ownConnectionName_);
-        db.setDatabaseName(server);
-        db.setUserName(paramValue(QStringLiteral("USER NAME")));
-        db.setPassword(paramValue(QStringLiteral("PASSWORD")));
+        // PostgreSQL's server name is a libpq connection string.
+        if (driverName_ == QLatin1String("QPSQL"))
+            applyConnInfo(db, server);
+        else
+            db.setDatabaseName(server);
+        if (!paramValue(QStringLiteral("USER NAME")).isEmpty() || driverName_ != QLatin1String("QPSQL"))
+            db.setUserName(paramValue(QStringLiteral("USER NAME")));
+        if (!paramValue(QStringLiteral("PASSWORD")).isEmpty() || driverName_ != QLatin1String("QPSQL"))
+            db.setPassword(paramValue(QStringLiteral("PASSWORD")));
         if (!db.open()) {
             const QString message = db.lastError().databaseText().isEmpty() ? db.lastError().text()
                                                                             : db.lastError().databaseText();
@@ -160,6 +172,7 @@ void Session::close() {
     db_.close();
     db_ = QSqlDatabase();
     sqlite_ = nullptr;
+    pg_ = nullptr;
     connected_ = false;
     if (!ownConnectionName_.isEmpty()) {
         QSqlDatabase::removeDatabase(ownConnectionName_);
@@ -178,6 +191,9 @@ void Session::startTransaction() {
         // session wait here (busy timeout) rather than fail, or read a balance the first is changing.
         if (sqlite3_exec(sqlite_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite_)), sqlite3_errcode(sqlite_));
+    } else if (pg_) {
+        pgCommand(pg_, readTransaction_ ? "SAVEPOINT torva_transaction" : "BEGIN");
+        savepointTransaction_ = readTransaction_;
     } else if (!db_.transaction()) {
         throw DatabaseError(db_.lastError().databaseText());
     }
@@ -207,10 +223,72 @@ void Session::endTransaction(bool commitIt) {
             inTransaction_ = commitIt && !sqlite3_get_autocommit(sqlite_);
             throw DatabaseError(message, code);
         }
+    } else if (pg_) {
+        endPostgresTransaction(commitIt);
     } else if (!(commitIt ? db_.commit() : db_.rollback())) {
         throw DatabaseError(db_.lastError().databaseText());
     }
     inTransaction_ = false;
+}
+
+void Session::endPostgresTransaction(bool commitIt) {
+    try {
+        if (!savepointTransaction_) {
+            pgCommand(pg_, commitIt ? "COMMIT" : "ROLLBACK");
+        } else if (commitIt) {
+            pgCommand(pg_, "RELEASE torva_transaction");
+            pgCommand(pg_, "COMMIT"); // the read transaction's cursors are held past it
+            readTransaction_ = false;
+        } else {
+            pgCommand(pg_, "ROLLBACK TO torva_transaction");
+            pgCommand(pg_, "RELEASE torva_transaction");
+        }
+    } catch (...) {
+        // A commit that fails has rolled back on the server: nothing of the transaction remains.
+        if (savepointTransaction_)
+            abandonReadTransaction();
+        else if (commitIt)
+            PgResult ended(PQexec(pg_, "ROLLBACK"));
+        savepointTransaction_ = false;
+        inTransaction_ = false;
+        throw;
+    }
+    savepointTransaction_ = false;
+}
+
+QString Session::declareReadCursor() {
+    if (!readTransaction_) {
+        pgCommand(pg_, "BEGIN");
+        readTransaction_ = true;
+    }
+    ++openReadCursors_;
+    return QStringLiteral("torva_cursor_%1").arg(++cursorCounter_);
+}
+
+void Session::readCursorClosed(const QString& name) {
+    if (!pg_ || openReadCursors_ == 0)
+        return;
+    --openReadCursors_;
+    PgResult closed(PQexec(pg_, ("CLOSE " + name).toUtf8().constData()));
+    if (openReadCursors_ == 0 && readTransaction_ && !inTransaction_) {
+        PgResult ended(PQexec(pg_, "COMMIT"));
+        readTransaction_ = false;
+    }
+}
+
+void Session::commitReadTransaction() {
+    if (!readTransaction_)
+        return;
+    pgCommand(pg_, "COMMIT");
+    readTransaction_ = false;
+}
+
+void Session::abandonReadTransaction() {
+    if (!readTransaction_)
+        return;
+    PgResult ended(PQexec(pg_, "ROLLBACK"));
+    readTransaction_ = false;
+    openReadCursors_ = 0;
 }
 
 void Session::failStatement(int n) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct pg_conn;
 
 namespace db {
 
@@ -79,6 +80,24 @@ public:
     /// The SQLite handle of a QSQLITE connection, nullptr for other drivers.
     sqlite3* sqliteHandle() const { return sqlite_; }
     bool isSqlite() const { return sqlite_ != nullptr; }
+    /// The libpq handle of a QPSQL connection, nullptr for other drivers.
+    pg_conn* postgresHandle() const { return pg_; }
+    bool isPostgres() const { return pg_ != nullptr; }
+
+    // PostgreSQL reads a large result through a server-side cursor, which lives in a transaction: the
+    // session's read transaction, opened by the first lazy read outside a transaction of the module's
+    // own. Its cursors are declared WITH HOLD, so a transaction of the module's own started while it is
+    // open becomes a savepoint in it and its commit commits both (the cursors stay readable); a
+    // rollback goes back to the savepoint. A cursor closed last ends the read transaction.
+    /// Opens the read transaction when needed and returns the name of a new cursor in it.
+    QString declareReadCursor();
+    /// The cursor was closed (or is no longer needed).
+    void readCursorClosed(const QString& name);
+    bool inReadTransaction() const { return readTransaction_; }
+    /// Ends the read transaction after a statement outside the module's transactions wrote in it.
+    void commitReadTransaction();
+    /// The read transaction failed (a statement in it raised): it is rolled back, with its cursors.
+    void abandonReadTransaction();
 
     // Bookkeeping of open datasets (Dataset calls these).
     void attachDataset(Dataset* dataset);
@@ -87,6 +106,7 @@ public:
 private:
     void useConnection(const QSqlDatabase& db);
     void endTransaction(bool commitIt);
+    void endPostgresTransaction(bool commitIt);
 
     QString databaseName_;
     QStringList params_;
@@ -94,6 +114,11 @@ private:
     QSqlDatabase db_;
     QString ownConnectionName_;
     sqlite3* sqlite_ = nullptr;
+    pg_conn* pg_ = nullptr;
+    bool readTransaction_ = false;  // PostgreSQL: the read transaction is open
+    bool savepointTransaction_ = false; // PostgreSQL: the module's transaction is a savepoint in it
+    int openReadCursors_ = 0;
+    int cursorCounter_ = 0;
     bool connected_ = false;
     bool adopted_ = false;
     bool inTransaction_ = false;

@@ -1,6 +1,7 @@
 #include "StatementRunner.h"
 
 #include "DatabaseError.h"
+#include "PostgresRunner.h"
 #include "QtSqlCursor.h"
 #include "Session.h"
 #include "SqliteCursor.h"
@@ -188,6 +189,8 @@ StatementRunner::Result StatementRunner::run(Session& session, const QString& te
     session.countStatement();
     if (session.isSqlite())
         return runSqlite(session, text, params, wantRows);
+    if (session.isPostgres())
+        return runPostgres(session, text, params, wantRows);
     return runQtSql(session, text, params, wantRows);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// The host's schemas on PostgreSQL: the tables, keys, indexes and sequences are derived from the SQLite
+// stand-in's schema (one description for both databases); the routines, views and triggers are written
+// for PostgreSQL with the same results.
+
+#include <QStringList>
+
+namespace hostdb {
+
+/// Every statement that creates the host database on an empty PostgreSQL database, in dependency order:
+/// schemas, tables, indexes, sequences, then postgresRoutineStatements().
+const QStringList& postgresSchemaStatements();
+
+/// Routines, views and triggers; each statement may run again.
+QStringList postgresRoutineStatements();
+
+/// The PostgreSQL name of a stand-in object name: "TORVA_MAT__REQUISICAO" -> "torva_mat.requisicao".
+QString postgresName(const QString& sqliteName);
+
+/// The PostgreSQL column type of a declared SQLite column type ("NUMBER(15,3)" -> "numeric(15,3)").
+QString postgresType(const QString& declared);
+
+} // namespace hostdb
