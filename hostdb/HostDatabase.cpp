@@ -9,6 +9,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -70,6 +71,18 @@ void registerRoutines(sqlite3* db, const QString& user) {
     registerStockRoutines(db);
     registerAccountingRoutines(db, session);
     dialect::registerBuiltins(db);
+}
+
+QString forDatabase(const QSqlDatabase& db, const QString& standInSql) {
+    if (!isPostgres(db))
+        return standInSql;
+    static const QRegularExpression schemaObject(QStringLiteral("\\b([A-Za-z0-9]+(?:_[A-Za-z0-9]+)*)__([A-Za-z0-9_]+)"));
+    static const QRegularExpression ifNull(QStringLiteral("\\bIFNULL\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString sql = standInSql;
+    sql.replace(schemaObject, QStringLiteral("\\1.\\2"));
+    sql.replace(ifNull, QStringLiteral("COALESCE("));
+    return sql;
 }
 
 sqlite3* handle(const QSqlDatabase& db) {

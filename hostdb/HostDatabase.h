@@ -20,6 +20,11 @@ QSqlDatabase open(const QString& path, const QString& connectionName, const QStr
 /// session user `user` (upper-cased). Keeps any state already held for the connection.
 void registerRoutines(sqlite3* db, const QString& user = QStringLiteral("TORVA"));
 
+/// A statement written against the SQLite stand-in's names (TORVA_MAT__REQUISICAO, ORA_SYSDATE(), IFNULL),
+/// for the database db is on: on PostgreSQL, SCHEMA__NAME becomes SCHEMA.NAME (a package routine
+/// SCHEMA__PKG__NAME the function SCHEMA.PKG__NAME) and IFNULL becomes COALESCE. For test data and checks.
+QString forDatabase(const QSqlDatabase& db, const QString& standInSql);
+
 /// The SQLite handle under a Qt SQLite connection.
 sqlite3* handle(const QSqlDatabase& db);
 

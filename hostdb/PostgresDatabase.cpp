@@ -19,6 +19,8 @@
 
 #include <stdexcept>
 
+#include <signal.h>
+
 namespace hostdb {
 
 namespace {
@@ -310,6 +312,19 @@ QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connect
             PQclear(PQexec(conn, "SELECT pg_advisory_unlock(7436001)"));
             throw;
         }
+        // The databases of fixtures no longer open: this process's closed ones and those of processes gone.
+        PGresult* stale = PQexec(conn, "SELECT d.datname FROM pg_database d WHERE d.datname LIKE 'torva\\_test\\_%' "
+                                       "AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.datname = d.datname)");
+        QStringList drops;
+        for (int r = 0; r < PQntuples(stale); ++r) {
+            const QString name = QString::fromUtf8(PQgetvalue(stale, r, 0));
+            const qint64 pid = name.section(u'_', 2, 2).toLongLong();
+            if (pid == QCoreApplication::applicationPid() || (pid > 0 && ::kill(pid_t(pid), 0) != 0))
+                drops << name;
+        }
+        PQclear(stale);
+        for (const QString& name : drops)
+            PQclear(PQexec(conn, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name).toUtf8().constData()));
         // A template may be copied by one process at a time.
         run(conn, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
         run(conn, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(database, templateName));

@@ -30,6 +30,9 @@ constexpr const char* kRoutines[] = {
     "CREATE OR REPLACE FUNCTION public.ora_user() RETURNS varchar LANGUAGE sql STABLE AS $$ "
     "SELECT coalesce(nullif(current_setting('torva.session_user', true), ''), upper(session_user::text))::varchar $$",
 
+    // Oracle's TO_CHAR of a text gives the text; PostgreSQL has TO_CHAR only for numbers and dates.
+    "CREATE OR REPLACE FUNCTION public.to_char(p text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT p $$",
+
     // TORVA: session package, company permission, error messages.
     "CREATE OR REPLACE FUNCTION torva.set_nls_parameters() RETURNS void LANGUAGE sql AS $$ "
     "SELECT set_config('torva.nls_calls', (" PG_SETTING("nls_calls", "0") "::int + 1)::text, false); "

@@ -41,6 +41,10 @@ psql_super() {
   as_server "$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$socket" -p "$port" -U postgres "$@"
 }
 
+# One start or stop at a time (tests start the server in parallel).
+exec 9>"$dir/pg-local.lock"
+flock 9
+
 case "$action" in
 start)
   if [ ! -f "$data/PG_VERSION" ]; then
@@ -62,7 +66,8 @@ EOF
     fresh=1
   fi
   if ! as_server "$bin/pg_ctl" -D "$data" status >/dev/null 2>&1; then
-    as_server "$bin/pg_ctl" -D "$data" -l "$home/server.log" -w -t 60 start >/dev/null ||
+    # The server must not inherit the lock.
+    as_server "$bin/pg_ctl" -D "$data" -l "$home/server.log" -w -t 60 start >/dev/null 9>&- ||
       { echo "pg-local: the server did not start, see $home/server.log" >&2; exit 1; }
   fi
   if [ "${fresh:-0}" = 1 ] || ! psql_super -d postgres -tAc "SELECT 1 FROM pg_database WHERE datname = 'torva'" | grep -q 1; then

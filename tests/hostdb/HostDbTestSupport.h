@@ -30,7 +30,7 @@ public:
     /// Runs a statement that must succeed; returns the first column of its first row (invalid when no row).
     QVariant value(const QString& sql, const QVariantList& binds = {}) {
         QSqlQuery q(db_);
-        if (!q.prepare(sql))
+        if (!q.prepare(hostdb::forDatabase(db_, sql)))
             qFatal("prepare failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
         for (const QVariant& b : binds)
             q.addBindValue(b);
@@ -42,7 +42,7 @@ public:
     /// Runs a statement; returns the database's error text, empty on success.
     QString error(const QString& sql, const QVariantList& binds = {}) {
         QSqlQuery q(db_);
-        if (!q.prepare(sql))
+        if (!q.prepare(hostdb::forDatabase(db_, sql)))
             return q.lastError().text();
         for (const QVariant& b : binds)
             q.addBindValue(b);

@@ -24,11 +24,11 @@ public:
     /// Runs a statement on the host database directly (test data).
     void exec(const QString& sql) {
         QSqlQuery q(host.db);
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        QVERIFY2(q.exec(hostdb::forDatabase(host.db, sql)), qPrintable(q.lastError().text()));
     }
     QVariant scalar(const QString& sql) {
         QSqlQuery q(host.db);
-        if (!q.exec(sql) || !q.next())
+        if (!q.exec(hostdb::forDatabase(host.db, sql)) || !q.next())
             return QVariant();
         return q.value(0);
     }

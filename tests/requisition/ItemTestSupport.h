@@ -5,6 +5,8 @@
 
 #include "support/HostFixture.h"
 
+#include "hostdb/PostgresDatabase.h"
+
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
@@ -35,8 +37,13 @@ struct FileHost {
         QString value;
     };
     explicit FileHost(const Path& path) : name_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-        db = hostdb::open(path.value, name_, QStringLiteral("JSILVA"));
-        sqlite3_busy_timeout(hostdb::handle(db), 10000);
+        // A PostgreSQL database is named by its connection string.
+        if (path.value.contains(QLatin1String("dbname="))) {
+            db = hostdb::openPostgres(path.value, name_, QStringLiteral("JSILVA"));
+        } else {
+            db = hostdb::open(path.value, name_, QStringLiteral("JSILVA"));
+            sqlite3_busy_timeout(hostdb::handle(db), 10000);
+        }
         session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
         session->adoptHandle(&db);
     }
@@ -111,12 +118,12 @@ struct ItemFixture {
     /// Runs a statement straight on the database (test data); fails the test when it fails.
     void exec(const QString& sql) {
         QSqlQuery query(db);
-        if (!query.exec(sql))
+        if (!query.exec(hostdb::forDatabase(db, sql)))
             throw std::runtime_error(query.lastError().text().toStdString());
     }
     QVariant value(const QString& sql) {
         QSqlQuery query(db);
-        if (!query.exec(sql) || !query.next())
+        if (!query.exec(hostdb::forDatabase(db, sql)) || !query.next())
             return {};
         return query.value(0);
     }

@@ -1,8 +1,11 @@
-// Two clerks, each in a process of its own on one database file, issue the last 5 bearings of a
-// warehouse at the same moment: one item is stored, the other is refused with the stock message
-// after waiting for the first, and the stock does not go below zero.
+// Clerks, each in a process of its own on one database (a shared file, or a PostgreSQL database),
+// issue the last bearings of a warehouse at the same moment: the items that fit are stored, every other
+// one is refused with the stock message after waiting for the ones before it, and the stock never goes
+// below zero.
 
 #include "support/HostFixture.h"
+
+#include "hostdb/PostgresDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +14,94 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace hostdb::fixture;
+
+namespace {
+
+const char* const kRefused = "refused: Quantidade de estoque insuficiente!";
+
+// The fixture with one open header per clerk (2024/10, 2024/11, ...), on the file `file` or, when the
+// tests run on PostgreSQL, on a fresh server database. Returns what a clerk process opens.
+QString prepareDatabase(const QString& file, int clerks) {
+    const QString server = qEnvironmentVariable("TORVA_TEST_PG");
+    QString target = file;
+    {
+        QSqlDatabase db;
+        if (server.isEmpty()) {
+            db = hostdb::open(file, "setup", "JSILVA");
+            hostdb::loadFixture(hostdb::handle(db));
+        } else {
+            db = hostdb::openFixture("setup");
+            target = server + " dbname=" + db.databaseName();
+        }
+        QSqlQuery query(db);
+        for (int i = 0; i < clerks; ++i)
+            if (!query.exec(hostdb::forDatabase(
+                    db, QString("INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
+                                "RETIRANTE, ATENDIDA, TIPO_REQUISICAO, USO_INTERNO, CODIGO_FUNCIONARIO, "
+                                "CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) VALUES (2024, %1, "
+                                "'2024-06-10 08:00:00', 'JSILVA', 0, 'M', 'MANUAL', 1, 1, 1, 0)")
+                            .arg(10 + i))))
+                qFatal("%s", qPrintable(query.lastError().text()));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("setup");
+    return target;
+}
+
+// Bearings stored in warehouse 2 by the clerks' requisitions, and the warehouse's balance.
+QPair<double, double> storedAndBalance(const QString& target) {
+    QPair<double, double> result;
+    {
+        QSqlDatabase db = target.contains("dbname=") ? hostdb::openPostgres(target, "check", "JSILVA")
+                                                     : hostdb::open(target, "check", "JSILVA");
+        QSqlQuery query(db);
+        if (!query.exec(hostdb::forDatabase(
+                db, "SELECT (SELECT IFNULL(SUM(QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO WHERE "
+                    "CODIGO_MATERIAL = 1002 AND NUMERO_REQUISICAO >= 10 AND NUMERO_REQUISICAO < 100), "
+                    "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 2, NULL)")) ||
+            !query.next())
+            qFatal("%s", qPrintable(query.lastError().text()));
+        result = {query.value(0).toDouble(), query.value(1).toDouble()};
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("check");
+    return result;
+}
+
+// Starts one clerk process per quantity, lets them go at once and returns what each printed.
+QStringList runClerks(const QString& target, const QString& go, const QList<int>& quantities, int holdMs) {
+    std::vector<std::unique_ptr<QProcess>> clerks;
+    for (int i = 0; i < quantities.size(); ++i) {
+        clerks.push_back(std::make_unique<QProcess>());
+        clerks.back()->start(CLERK_PATH, {target, QString::number(10 + i), go, QString::number(holdMs),
+                                          QString::number(quantities[i])});
+        if (!clerks.back()->waitForStarted())
+            qFatal("clerk did not start");
+    }
+    for (auto& clerk : clerks) {
+        if (!clerk->waitForReadyRead(60000))
+            qFatal("clerk not ready: %s", clerk->readAllStandardError().constData());
+        const QByteArray line = clerk->readLine().trimmed();
+        if (line != "ready")
+            qFatal("clerk: %s", line.constData());
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    QStringList outcomes;
+    for (auto& clerk : clerks) {
+        if (!clerk->waitForFinished(120000))
+            qFatal("clerk did not finish");
+        outcomes << QString::fromUtf8(clerk->readAllStandardOutput()).trimmed();
+    }
+    outcomes.sort();
+    return outcomes;
+}
+
+} // namespace
 
 class tst_StockLock : public QObject {
     Q_OBJECT
@@ -20,65 +110,35 @@ private slots:
     void twoClerksCannotIssueTheSameUnits() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString file = dir.filePath("host.db");
-        {
-            QSqlDatabase db = hostdb::open(file, "setup", "JSILVA");
-            hostdb::loadFixture(hostdb::handle(db));
-            QSqlQuery query(db);
-            QVERIFY(query.exec("PRAGMA journal_mode=WAL"));
-            for (int numero : {10, 11}) {
-                QVERIFY(query.exec(
-                    QString("INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, "
-                            "DATA, RETIRANTE, ATENDIDA, TIPO_REQUISICAO, USO_INTERNO, "
-                            "CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) "
-                            "VALUES (2024, %1, '2024-06-10 08:00:00', 'JSILVA', 0, 'M', 'MANUAL', 1, "
-                            "1, 1, 0)")
-                        .arg(numero)));
-            }
-            QVERIFY(
-                query.exec("SELECT TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL(1002, 2, NULL)"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toDouble(), 5.0);
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("setup");
-
-        const QString go = dir.filePath("go");
-        QProcess clerks[2];
-        for (int i = 0; i < 2; ++i) {
-            clerks[i].start(CLERK_PATH, {file, QString::number(10 + i), go, "400"});
-            QVERIFY(clerks[i].waitForStarted());
-        }
-        for (QProcess& clerk : clerks) {
-            QVERIFY(clerk.waitForReadyRead(30000));
-            QCOMPARE(clerk.readLine().trimmed(), QByteArray("ready"));
-        }
-        QFile(go).open(QIODevice::WriteOnly);
-        QStringList outcomes;
-        for (QProcess& clerk : clerks) {
-            QVERIFY(clerk.waitForFinished(60000));
-            outcomes << QString::fromUtf8(clerk.readAllStandardOutput()).trimmed();
-        }
-        outcomes.sort();
+        const QString target = prepareDatabase(dir.filePath("host.db"), 2);
+        const QStringList outcomes = runClerks(target, dir.filePath("go"), {5, 5}, 400);
         QCOMPARE(outcomes, QStringList({"refused: Quantidade de estoque insuficiente! (Saldo Estoque: 0,000; "
                                         "Reservado: 0,000; Disponível: 0,000)",
                                         "stored"}));
+        QCOMPARE(storedAndBalance(target), qMakePair(5.0, 0.0));
+    }
 
-        QSqlDatabase db = hostdb::open(file, "check", "JSILVA");
-        {
-            QSqlQuery query(db);
-            QVERIFY(
-                query.exec("SELECT COUNT(*), TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 2, NULL) FROM "
-                           "TORVA_MAT__ITEM_REQUISICAO WHERE CODIGO_MATERIAL = 1002 AND NUMERO_REQUISICAO IN "
-                           "(10, 11)"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), 1);
-            QCOMPARE(query.value(1).toDouble(), 0.0);
+    // Eight clerks want 2, 2, 1, 2, 1, 2, 2, 1 of the 5 bearings: whatever order the waits give, the
+    // stored ones fit in the stock, every other one is refused with the stock message, and the balance
+    // is the stock less what was stored.
+    void eightClerksIssueTheLastUnits() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = prepareDatabase(dir.filePath("host.db"), 8);
+        const QList<int> quantities{2, 2, 1, 2, 1, 2, 2, 1};
+        const QStringList outcomes = runClerks(target, dir.filePath("go"), quantities, 100);
+        int stored = 0;
+        for (const QString& outcome : outcomes) {
+            if (outcome == "stored")
+                ++stored;
+            else
+                QVERIFY2(outcome.startsWith(kRefused), qPrintable(outcome));
         }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("check");
+        QVERIFY(stored >= 3); // any three of the quantities fit in 5
+        const auto [issued, balance] = storedAndBalance(target);
+        QVERIFY2(issued <= 5.0, qPrintable(QString::number(issued)));
+        QCOMPARE(balance, 5.0 - issued);
+        QVERIFY(balance >= 0.0);
     }
 };
 

@@ -77,13 +77,23 @@ bool isSetRole(const SqlNodes& nodes) {
     return role >= 0 && nodes[role].isWord("ROLE");
 }
 
-// DECODE(e, s1, r1, ..., d) -> CASE WHEN (e) IS NOT DISTINCT FROM (s1) THEN r1 ... ELSE d END: NULL
-// matches NULL, as in DECODE, and only the chosen branch is evaluated.
+// DECODE(e, s1, r1, ..., d) -> CASE WHEN (e) = (s1) THEN r1 ... ELSE d END, with "(e) IS NULL" for a NULL
+// search value: NULL matches NULL, as in DECODE, and only the chosen branch is evaluated. Plain
+// comparisons let PostgreSQL take a bind's type from the other side.
 SqlNodes decodeAsCase(const SqlNodes& inside) {
     const std::vector<SqlNodes> args = splitAt(inside, [](const SqlNode& n) { return n.isOp(","); });
     if (args.size() < 3)
         throw std::runtime_error("DECODE needs at least three arguments");
     const SqlNodes expression = trimmed(args[0]);
+    // DECODE(e, NULL, r, e) is NVL(e, r): COALESCE types a lone bind by r, where "e IS NULL" cannot.
+    const SqlNodes first = trimmed(args[1]);
+    if (args.size() == 4 && first.size() == 1 && first[0].isWord("NULL") &&
+        render(trimmed(args[3])).trimmed() == render(expression).trimmed()) {
+        SqlNodes inner = expression;
+        inner.push_back(SqlNode::op(","));
+        append(inner, trimmed(args[2]));
+        return {SqlNode::word("COALESCE"), SqlNode::parens(std::move(inner))};
+    }
     SqlNodes out{SqlNode::word("CASE")};
     const auto keyword = [&out](const char* word) {
         out.push_back(SqlNode::space());
@@ -94,8 +104,13 @@ SqlNodes decodeAsCase(const SqlNodes& inside) {
     for (; k + 1 < args.size(); k += 2) {
         keyword("WHEN");
         out.push_back(SqlNode::parens(expression));
-        keyword("IS NOT DISTINCT FROM");
-        out.push_back(SqlNode::parens(trimmed(args[k])));
+        const SqlNodes search = trimmed(args[k]);
+        if (search.size() == 1 && search[0].isWord("NULL")) {
+            keyword("IS NULL");
+        } else {
+            keyword("=");
+            out.push_back(SqlNode::parens(search));
+        }
         keyword("THEN");
         append(out, trimmed(args[k + 1]));
     }
@@ -176,6 +191,53 @@ void crossJoinInnerTables(SqlNodes& list) {
         } else if (node.isWord("WHERE") || node.isWord("SELECT")) {
             from = -1;
         }
+    }
+}
+
+// Words that end a FROM list, or cannot be a subquery's alias.
+bool endsFromList(const SqlNode& node) {
+    static const char* const words[] = {"WHERE", "GROUP",  "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS",
+                                        "EXCEPT", "CONNECT", "START", "SET",   "VALUES", "ON",       "USING",
+                                        "SELECT", "FOR",    "LEFT",  "RIGHT", "INNER", "JOIN",     "CROSS",
+                                        "FULL",   "NATURAL", "OUTER"};
+    for (const char* word : words)
+        if (node.isWord(word))
+            return true;
+    return false;
+}
+
+bool isSubquery(const SqlNode& node) {
+    if (!node.group)
+        return false;
+    const int first = firstSignificant(node.children);
+    return first >= 0 && (node.children[first].isWord("SELECT") || node.children[first].isWord("WITH"));
+}
+
+// PostgreSQL wants a name for every subquery in a FROM list; Oracle does not.
+void aliasSubqueries(SqlNodes& list, int& counter) {
+    bool inFrom = false;
+    for (int i = 0; i < int(list.size()); ++i) {
+        SqlNode& node = list[i];
+        if (node.group) {
+            aliasSubqueries(node.children, counter);
+            const int previous = previousSignificant(list, i);
+            const bool placed = previous >= 0 && (list[previous].isWord("FROM") || list[previous].isWord("JOIN") ||
+                                                  (inFrom && list[previous].isOp(",")));
+            if (!placed || !isSubquery(node))
+                continue;
+            const int next = nextSignificant(list, i);
+            const bool named = next >= 0 && (list[next].isWord("AS") || (isName(list[next]) && !endsFromList(list[next])));
+            if (!named) {
+                list.insert(list.begin() + i + 1, SqlNode::word(QStringLiteral(" torva_subquery_%1 ").arg(++counter)));
+                ++i;
+            }
+            continue;
+        }
+        if (node.isWord("FROM"))
+            inFrom = true;
+        else if (node.isWord("WHERE") || node.isWord("GROUP") || node.isWord("ORDER") || node.isWord("HAVING") ||
+                 node.isWord("UNION") || node.isWord("SELECT") || node.isWord("SET"))
+            inFrom = false;
     }
 }
 
@@ -270,6 +332,8 @@ QString PostgresTranslator::translateStatement(SqlNodes nodes) {
     rewriteDivision(nodes);
     OuterJoinRewriter::rewrite(nodes);
     crossJoinInnerTables(nodes);
+    int subqueries = 0;
+    aliasSubqueries(nodes, subqueries);
     return render(nodes);
 }
 
@@ -303,6 +367,12 @@ void PostgresTranslator::mapNames(SqlNodes& list) {
                 node.token.text = QStringLiteral(" NULL ");
             out.push_back(std::move(node));
             continue;
+        }
+        if (node.isKind(Kind::QuotedWord)) {
+            // Oracle keeps unquoted names in upper case, PostgreSQL in lower case: "NOME" is NOME there.
+            const QString inner = bareName(node);
+            if (inner == inner.toUpper() && inner != inner.toLower())
+                node.token.text = u'"' + inner.toLower().replace(u'"', QStringLiteral("\"\"")) + u'"';
         }
         if (!isName(node)) {
             out.push_back(std::move(node));
@@ -357,7 +427,9 @@ void PostgresTranslator::mapNames(SqlNodes& list) {
             continue;
         }
 
-        if (upper == QLatin1String("SYSDATE") && !callFollows) {
+        if (upper == QLatin1String("DUAL") && !callFollows) {
+            node.token.text = QStringLiteral("public.dual"); // orafce's DUAL is a view: ours takes UPDATE too
+        } else if (upper == QLatin1String("SYSDATE") && !callFollows) {
             node.token.text = QStringLiteral("public.ora_sysdate()");
         } else if (upper == QLatin1String("USER") && !callFollows) {
             node.token.text = QStringLiteral("public.ora_user()");
