@@ -8,6 +8,7 @@
 #include "WindowScreenshot.h"
 #include "hostdb/DemoData.h"
 #include "hostdb/HostDatabase.h"
+#include "platform/i18n/LanguageDispatcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,9 @@ int run(const HostOptions& options) {
         QSqlDatabase db = hostdb::open(path, QStringLiteral("torva-host"), options.user);
         hostdb::setCompany(db, options.company);
         if (!options.pdfPath.isEmpty()) {
+            // Printed without the module: the printout's texts take the language given here.
+            i18n::LanguageDispatcher language;
+            language.setActiveLanguage(options.language);
             if (options.printList)
                 printRequisitionListToPdf(db, options.pdfPath);
             else
