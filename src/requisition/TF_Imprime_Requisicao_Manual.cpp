@@ -129,7 +129,8 @@ TF_Imprime_Requisicao_Manual::TF_Imprime_Requisicao_Manual(db::Dataset& Q_Requis
                           .rect = QRectF(item.left, kDetailTop, item.width, kTextHeight),
                           .fieldName = QLatin1StringView(item.field),
                           .mask = QLatin1StringView(item.mask),
-                          .alignment = item.alignment});
+                          .alignment = item.alignment,
+                          .maxWidth = item.width});
 
     SummaryBand1 = &addBand(report::BandKind::Summary, QStringLiteral("SummaryBand1"), kSummaryHeight);
     SummaryBand1->add({.name = QStringLiteral("QRLabelTotal"),

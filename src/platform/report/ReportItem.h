@@ -40,9 +40,8 @@ struct ReportItem {
     std::optional<QFont> font{}; // none: the band's font, else the report's
     /// Width follows the text (growing to the right, or to the left when right-aligned).
     bool autoSize = false;
-    /// The width a text that sizes itself may take at most (0: no limit). A data field's text wider
-    /// than its item (this width, or the fixed width) is cut with an ellipsis, so that it never runs
-    /// into the next item.
+    /// The width a data field may take at most (0: no limit): a wider text is cut with an ellipsis,
+    /// so that it never runs into the next item (a field that sizes itself stops at this width).
     double maxWidth = 0;
     /// Placed against the band's right edge, wherever the band ends.
     bool alignToBandRight = false;

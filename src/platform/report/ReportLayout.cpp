@@ -211,8 +211,7 @@ void ReportLayout::place(Band& band, double height) {
             itemWidth = item.maxWidth;
         // A field's text varies with the data: it must not run into the next item. A label's is
         // designed for its place.
-        if (item.kind == ItemKind::DataField && !item.wordWrap &&
-            (item.autoSize ? item.maxWidth > 0 : itemWidth > 0))
+        if (item.kind == ItemKind::DataField && !item.wordWrap && item.maxWidth > 0)
             text.text = elidedText(text.font, text.text, itemWidth - (item.autoSize ? kAutoSizeSlack : 0));
         double x = at.left();
         if (item.alignToBandRight)
