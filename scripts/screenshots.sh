@@ -21,6 +21,15 @@ if [ -x "$build/bin/tst_framework_TF_Listagem" ]; then
   "$build/bin/tst_framework_TF_Listagem" requisitionList >/dev/null 2>&1 && page_png "$out/listing.pdf" ||
     echo "no picture of a listing"
 fi
+if [ -x "$build/bin/test_requisition_printout" ]; then
+  "$build/bin/test_requisition_printout" longTextsNeitherOverlapNorLeaveThePage >/dev/null 2>&1 &&
+    page_png "$out/requisition-printout-long-texts.pdf" || echo "no picture of a printout with long texts"
+fi
+# A question of the module in Spanish, taken on the language walk.
+if [ -x "$build/bin/test_language_walk" ]; then
+  "$build/bin/test_language_walk" everyWindowInTheChosenLanguage:spanish >/dev/null 2>&1 ||
+    echo "no picture of a message box in Spanish"
+fi
 key="$(sqlite3 "$db" "SELECT I.ANO_REQUISICAO || '/' || I.NUMERO_REQUISICAO FROM TORVA_MAT__ITEM_REQUISICAO I
   JOIN TORVA_MAT__REQUISICAO R USING (ANO_REQUISICAO, NUMERO_REQUISICAO)
   WHERE R.CODIGO_EMPRESA = 1 AND R.USO_INTERNO = 'MANUAL' GROUP BY 1 ORDER BY COUNT(*) DESC, 1 LIMIT 1")"

@@ -780,6 +780,18 @@ Valid style : DD/MM/YYYY</translation>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending with</translation>
+    </message>
 </context>
 <context>
     <name>search::LookupDialog</name>
@@ -1142,6 +1154,127 @@ Valid style : DD/MM/YYYY</translation>
     <message>
         <source>Requisição : </source>
         <translation>Requisition : </translation>
+    </message>
+</context>
+<context>
+    <name>i18n::GridTexts</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <source>Ordem crescente</source>
+        <translation>Sort Ascending</translation>
+    </message>
+    <message>
+        <source>Ordem decrescente</source>
+        <translation>Sort Descending</translation>
+    </message>
+    <message>
+        <source>Remover ordenação</source>
+        <translation>Clear Sorting</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>search::ColumnTitles</name>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled Date</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Equipamento</source>
+        <translation>Equipment Description</translation>
+    </message>
+    <message>
+        <source>Descrição O.P.</source>
+        <translation>P.O. Description</translation>
+    </message>
+    <message>
+        <source>Descrição O.S.</source>
+        <translation>W.O. Description</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Número O.P.</source>
+        <translation>P.O. Number</translation>
+    </message>
+    <message>
+        <source>Número O.S.</source>
+        <translation>W.O. Number</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Odem Serviço</source>
+        <translation>Work Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+</context>
+<context>
+    <name>BaseForm</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the window</translation>
     </message>
 </context>
 </TS>

@@ -780,6 +780,18 @@ Estilo válido : DD/MM/AAAA</translation>
         <source>Localiza um registro</source>
         <translation>Localiza un registro</translation>
     </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
 </context>
 <context>
     <name>search::LookupDialog</name>
@@ -1142,6 +1154,127 @@ Estilo válido : DD/MM/AAAA</translation>
     <message>
         <source>Requisição : </source>
         <translation>Requisición : </translation>
+    </message>
+</context>
+<context>
+    <name>i18n::GridTexts</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;Sin datos para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Ordem crescente</source>
+        <translation>Orden ascendente</translation>
+    </message>
+    <message>
+        <source>Ordem decrescente</source>
+        <translation>Orden descendente</translation>
+    </message>
+    <message>
+        <source>Remover ordenação</source>
+        <translation>Quitar orden</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Contagem</source>
+        <translation>Cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>search::ColumnTitles</name>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Fecha Apertura</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Equipamento</source>
+        <translation>Descripción Equipo</translation>
+    </message>
+    <message>
+        <source>Descrição O.P.</source>
+        <translation>Descripción O.P.</translation>
+    </message>
+    <message>
+        <source>Descrição O.S.</source>
+        <translation>Descripción O.S.</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Número O.P.</source>
+        <translation>Número O.P.</translation>
+    </message>
+    <message>
+        <source>Número O.S.</source>
+        <translation>Número O.S.</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Odem Serviço</source>
+        <translation>Orden Servicio</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Matrícula</translation>
+    </message>
+</context>
+<context>
+    <name>BaseForm</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Cerra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 </TS>

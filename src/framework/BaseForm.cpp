@@ -70,7 +70,7 @@ void BaseForm::FormCreate() {
 
 BaseForm::ExitControls BaseForm::addExitControls(const ExitTexts& texts) {
     ExitControls controls;
-    controls.button = ToolBar1->addButton("B_Sair", "&Sair", texts.hint, texts.width);
+    controls.button = ToolBar1->addButton("B_Sair", {}, {}, texts.width);
     controls.button->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     controls.button->setToolButtonStyle(texts.glyphAboveText ? Qt::ToolButtonTextUnderIcon
                                                              : Qt::ToolButtonTextBesideIcon);
@@ -79,9 +79,25 @@ BaseForm::ExitControls BaseForm::addExitControls(const ExitTexts& texts) {
     controls.button->setOnClick([this] { B_SairClick(); });
 
     controls.menu = new ui::PopupMenu("PopupMenu3", this);
-    controls.menuItem =
-        controls.menu->addItem("Sair1", texts.menuCaption, QKeySequence(Qt::Key_Escape), controls.button);
+    controls.menuItem = controls.menu->addItem("Sair1", {}, QKeySequence(Qt::Key_Escape), controls.button);
+    exitControls_ = controls;
+    exitTexts_ = texts;
+    retranslateExitControls();
     return controls;
+}
+
+void BaseForm::retranslateExitControls() {
+    if (!exitControls_.button)
+        return;
+    exitControls_.button->setText(tr("&Sair"));
+    exitControls_.button->setHint(tr(exitTexts_.hint));
+    exitControls_.menuItem->setText(tr(exitTexts_.menuCaption));
+}
+
+void BaseForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateExitControls();
+    QDialog::changeEvent(event);
 }
 
 bool BaseForm::enterMovesOn(QKeyEvent* event, bool multiLineKeepsEnter) {

@@ -58,10 +58,11 @@ protected:
         ui::PopupMenu* menu = nullptr;
         QAction* menuItem = nullptr;
     };
+    /// Texts in the window's language of writing; shown in the session's language (context BaseForm).
     struct ExitTexts {
-        QString hint;
+        const char* hint = "";
         int width = 0;
-        QString menuCaption;
+        const char* menuCaption = "";
         bool glyphAboveText = false;
     };
     ExitControls addExitControls(const ExitTexts& texts);
@@ -73,13 +74,17 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     ui::ToolbarStrip* Panel_ToolBar;
     ui::ToolBar* ToolBar1;
 
 private:
     void applyWindowFlags();
+    void retranslateExitControls();
 
+    ExitControls exitControls_;
+    ExitTexts exitTexts_;
     QWidget* body_;
     BorderStyle borderStyle_ = BorderStyle::Single;
     ui::KeyPreview* keyPreview_ = nullptr;

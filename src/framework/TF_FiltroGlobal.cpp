@@ -10,6 +10,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -104,7 +105,15 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     Query1->setDatabaseName(db::kDataBaseAlias);
 
     ToolBar1->addButton(QStringLiteral("B_OK"), {}, {})->setOnClick([this] { B_OKClick(); });
-    ToolBar1->addButton(QStringLiteral("B_Cancela"), {}, {})->setOnClick([this] { B_CancelaClick(); });
+    ui::SpeedButton* cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), {}, {});
+    cancela->setOnClick([this] { B_CancelaClick(); });
+    // Esc cancels, as in every other dialog of the module, wherever the focus is in the window.
+    auto* escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("Cancela1"));
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    addAction(escape);
+    connect(escape, &QAction::triggered, cancela, &ui::SpeedButton::click);
 
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* criterionPage = new QWidget;

@@ -4,7 +4,8 @@
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setBorderStyle(BorderStyle::Sizeable);
-    const ExitControls exit = addExitControls({"Cerra la pantalla", 80, "&Salir", false});
+    const ExitControls exit = addExitControls({QT_TRANSLATE_NOOP("BaseForm", "Cerra la pantalla"), 80,
+                                               QT_TRANSLATE_NOOP("BaseForm", "&Salir"), false});
     B_Sair = exit.button;
     PopupMenu3 = exit.menu;
     Sair1 = exit.menuItem;

@@ -102,6 +102,7 @@ void TNumEdit::refuse() {
 // ---- typing ----
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
+    selectOnRelease_ = false; // a click after typing places the caret
     if (onKeyDown_) {
         bool consumed = false;
         ui::guarded([&] { consumed = onKeyDown_(event); });
@@ -233,10 +234,13 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
     if (!isWindowFocusChange(event))
         setValue(Value());
     QLineEdit::focusInEvent(event);
+    // Entered, or given the focus by its window: the first click into it (also one into an edit
+    // that already had the focus when its window opened) selects the whole number, so that typing
+    // replaces it.
+    selectOnRelease_ = event->reason() != Qt::PopupFocusReason;
     if (isWindowFocusChange(event))
         return;
     selectAll();
-    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
     if (onEnter_)
         ui::guarded(onEnter_);
 }

@@ -77,7 +77,7 @@ private:
     bool showSeparator_ = true;
     double minValue_ = 0;
     double maxValue_ = 0;
-    bool selectOnRelease_ = false; // a click gave the focus: select all once the click is done
+    bool selectOnRelease_ = false; // entered and not typed into yet: the next click selects all
     Handler onOutOfRange_;
     Handler onExit_;
     Handler onEnter_;

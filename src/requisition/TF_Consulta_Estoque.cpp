@@ -178,7 +178,9 @@ TF_Consulta_Estoque::TF_Consulta_Estoque(QWidget* parent) : TF_Single_Form(paren
     Q_Informacoes->onCalcFields = [this](db::Dataset& dataset) { Q_InformacoesCalcFields(dataset); };
     Q_Informacoes->afterOpen = [](db::Dataset& dataset) {
         dataset.fieldByName(QStringLiteral("Custo_Medio")).setDisplayFormat(QStringLiteral("###,##0.000000"));
-        for (const char* name : {"Estoque_Atual", "Consumo_Medio", "ESTOQUE_MINIMO", "ESTOQUE_MAXIMO"})
+        // The coverage in weeks is a ratio: two decimals, as the quantities.
+        for (const char* name :
+             {"Estoque_Atual", "Consumo_Medio", "ESTOQUE_MINIMO", "ESTOQUE_MAXIMO", "cobertura"})
             dataset.fieldByName(QLatin1String(name)).setDisplayFormat(QStringLiteral("0.00"));
     };
     DSQ_Almoxarifado = makeSource(this, "DSQ_Almoxarifado", Q_Almoxarifado);

@@ -53,13 +53,20 @@ constexpr Place kLabels[] = {
      QT_TRANSLATE_NOOP("requisition::TF_Imprime_Requisicao_Manual", "Valor"), Qt::AlignRight},
 };
 
-// Header fields of the column header; they grow with their text.
+// Header fields of the column header; they grow with their text up to the next label (width: where
+// that is; 0: the band's right edge), where they are cut with an ellipsis. The observations wrap
+// between their place and the band's right edge instead, and the column titles move down below them.
+constexpr double kFieldGap = 1.0;
 constexpr Place kHeaderFields[] = {
-    {"DATA", 0.3, 9.3, 0, nullptr},
-    {"FUNCIONARIO", 0.3, 54.8, 0, nullptr},
+    {"DATA", 0.3, 9.3, 38.6, nullptr},
+    {"FUNCIONARIO", 0.3, 54.8, 119.1, nullptr},
     {"DOCUMENTO", 0.3, 136.5, 0, nullptr},
     {"OBSERVACOES", 5.0, 54.8, 0, nullptr},
 };
+constexpr QLatin1StringView kWrappedField("OBSERVACOES");
+
+// Room for a three-letter unit ("PCT"), up to where the quantity beside it begins.
+constexpr double kUnitWidth = 5.8;
 
 struct ItemField {
     const char* field;
@@ -75,9 +82,9 @@ constexpr ItemField kItemFields[] = {
     {"CODIGO_OBJETO_CUSTO", 78.8, 13.5, Qt::AlignLeft, ""},
     {"CODIGO_ALMOXARIFADO", 93.9, 9.0, Qt::AlignRight, ""},
     {"QUANTIDADE_DIGITADA_RET", 107.7, 21.2, Qt::AlignRight, ",0.000"},
-    {"CODIGO_UNIDADE_DIGITADA_RET", 129.9, 4.5, Qt::AlignLeft, ""},
+    {"CODIGO_UNIDADE_DIGITADA_RET", 129.9, kUnitWidth, Qt::AlignLeft, ""},
     {"QUANTIDADE_RETIRADA", 135.2, 26.2, Qt::AlignRight, ",0.000"},
-    {"CODIGO_UNIDADE_MEDIDA", 162.5, 4.5, Qt::AlignLeft, ""},
+    {"CODIGO_UNIDADE_MEDIDA", 162.5, kUnitWidth, Qt::AlignLeft, ""},
     {"VALOR_SAIDA", 168.3, 21.4, Qt::AlignRight, ",0.00"},
 };
 } // namespace
@@ -99,13 +106,18 @@ TF_Imprime_Requisicao_Manual::TF_Imprime_Requisicao_Manual(db::Dataset& Q_Requis
                                 .text = tr(label.text),
                                 .alignment = label.alignment,
                                 .autoSize = label.width == 0});
-    for (const Place& field : kHeaderFields)
+    for (const Place& field : kHeaderFields) {
+        const double limit = (field.width > 0 ? field.width - kFieldGap : bandWidth()) - field.left;
+        const bool wraps = QLatin1StringView(field.name) == kWrappedField;
         ColumnHeaderBand1->add({.name = QStringLiteral("QRDBText_") + QLatin1StringView(field.name),
                                 .kind = report::ItemKind::DataField,
-                                .rect = QRectF(field.left, field.top, 0, kTextHeight),
+                                .rect = QRectF(field.left, field.top, wraps ? limit : 0, kTextHeight),
                                 .fieldName = QLatin1StringView(field.name),
                                 .dataset = &header_,
-                                .autoSize = true});
+                                .autoSize = !wraps,
+                                .maxWidth = wraps ? 0 : limit,
+                                .wordWrap = wraps});
+    }
     ColumnHeaderBand1->add({.name = QStringLiteral("QRShapeColunas"),
                             .kind = report::ItemKind::Line,
                             .rect = QRectF(0, kColumnHeaderRule, bandWidth(), 0)});
@@ -117,7 +129,8 @@ TF_Imprime_Requisicao_Manual::TF_Imprime_Requisicao_Manual(db::Dataset& Q_Requis
                           .rect = QRectF(item.left, kDetailTop, item.width, kTextHeight),
                           .fieldName = QLatin1StringView(item.field),
                           .mask = QLatin1StringView(item.mask),
-                          .alignment = item.alignment});
+                          .alignment = item.alignment,
+                          .maxWidth = item.width});
 
     SummaryBand1 = &addBand(report::BandKind::Summary, QStringLiteral("SummaryBand1"), kSummaryHeight);
     SummaryBand1->add({.name = QStringLiteral("QRLabelTotal"),

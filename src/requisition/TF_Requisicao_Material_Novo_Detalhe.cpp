@@ -493,7 +493,12 @@ void TF_Requisicao_Material_Novo_Detalhe::Grava() {
 
 void TF_Requisicao_Material_Novo_Detalhe::B_GravaClick() {
     TF_DetailGrid2::B_GravaClick();
+    // The list is read again and shows the requisition just stored as its current row.
+    const QStringList key{QStringLiteral("ANO_REQUISICAO"), QStringLiteral("NUMERO_REQUISICAO")};
+    const QVariantList stored{header().fieldByName(key[0]).value(), header().fieldByName(key[1]).value()};
     header().reopen();
+    if (!stored[1].isNull())
+        header().locate(key, stored);
 }
 
 bool TF_Requisicao_Material_Novo_Detalhe::FormClose() {

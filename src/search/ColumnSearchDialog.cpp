@@ -1,5 +1,6 @@
 #include "ColumnSearchDialog.h"
 
+#include "ColumnTitles.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
@@ -26,7 +27,9 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& objectName, const QStringL
       searchCaption_(searchCaption) {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operators);
+    // The operator's Portuguese name selects the condition; the list shows it in the session's language.
+    for (const QString& op : operators)
+        ComboBox2->addItem(op, op);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->setMinimumWidth(150);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
@@ -76,6 +79,29 @@ void ColumnSearchDialog::retranslateTexts() {
         searchButton_->setText(search);
     if (locateButton_)
         locateButton_->setHint(tr("Localiza um registro"));
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, operatorText(ComboBox2->itemData(i).toString()));
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemText(i, columnTitle(ComboBox1->itemData(i).toString()));
+}
+
+QString ColumnSearchDialog::operatorText(const QString& op) {
+    // The names the operator lists hold (SearchStatement), known to the translation files.
+    [[maybe_unused]] static constexpr const char* kNames[] = {QT_TR_NOOP("Contendo"), QT_TR_NOOP("Iniciado"),
+                                                              QT_TR_NOOP("Finalizado")};
+    return tr(op.toUtf8().constData());
+}
+
+void ColumnSearchDialog::addColumnItem(const QString& fieldName) {
+    ComboBox1->addItem(columnTitle(fieldName), fieldName);
+}
+
+QString ColumnSearchDialog::chosenColumn() const {
+    return ComboBox1->currentData().toString();
+}
+
+QString ColumnSearchDialog::chosenOperator() const {
+    return ComboBox2->currentData().toString();
 }
 
 void ColumnSearchDialog::setSearchButton(ui::SpeedButton* button) {
@@ -119,7 +145,7 @@ QVariant ColumnSearchDialog::openStatement(const QStringList& lines, int ResultF
     if (wordSearch) {
         ComboBox1->clear();
         for (const auto& field : Query->fields())
-            ComboBox1->addItem(field->fieldName());
+            addColumnItem(field->fieldName());
         ComboBox1->setCurrentIndex(DefaultField - 1);
         ComboBox2->setCurrentIndex(DefaultOperator - 1);
     }
@@ -134,8 +160,8 @@ QVariant ColumnSearchDialog::openStatement(const QStringList& lines, int ResultF
 
 void ColumnSearchDialog::Search() {
     ui::HourglassCursor hourglass;
-    const QString condition = statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(),
-                                                       Word_Search->text(), caseOption());
+    const QString condition =
+        statement::conditionLine(chosenColumn(), chosenOperator(), Word_Search->text(), caseOption());
     Query->setSql(statement::withCondition(Query->sql(), condition));
     openQuery();
     searched();

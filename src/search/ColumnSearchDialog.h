@@ -39,6 +39,10 @@ public:
     virtual void DBGrid1TitleClick(int column);
 
     CaseOption caseOption() const;
+    /// The column and the operator the search panel shows chosen, by their names in the statement
+    /// (the lists show them in the session's language).
+    QString chosenColumn() const;
+    QString chosenOperator() const;
 
 protected:
     /// The caption of the search: "&Pesquisar" (dialog 2) or "&Localizar" (dialog 5).
@@ -68,11 +72,14 @@ protected:
     void openQuery();
 
     void addSearchPanelWidgets(QWidget* extra);
+    /// Adds a column of the statement to the column list, shown by its title.
+    void addColumnItem(const QString& fieldName);
 
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslateTexts();
+    static QString operatorText(const QString& op);
 
     SearchCaption searchCaption_;
     ui::SpeedButton* locateButton_ = nullptr;

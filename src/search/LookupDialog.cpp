@@ -1,8 +1,10 @@
 #include "LookupDialog.h"
 
+#include "ColumnTitles.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSource.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/SpeedButton.h"
@@ -36,6 +38,7 @@ LookupDialog::LookupDialog(const QString& objectName, QWidget* parent)
     DataSource1->setAutoEdit(false);
     DBGrid1->setDataSource(DataSource1);
     DBGrid1->setReadOnly(true);
+    DBGrid1->datasetModel()->setAutomaticTitle(columnTitle);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
 

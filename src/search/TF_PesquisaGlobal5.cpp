@@ -35,7 +35,7 @@ void TF_PesquisaGlobal5::columnsListed() {
     if (!searchOn_)
         return;
     for (int i = ComboBox1->count() - 1; i >= 0; --i)
-        if (isRowId(ComboBox1->itemText(i)))
+        if (isRowId(ComboBox1->itemData(i).toString()))
             ComboBox1->removeItem(i);
 }
 

@@ -1,5 +1,7 @@
 #include "TF_PesquisaGlobal5Report.h"
 
+#include "ColumnTitles.h"
+
 #include "bridge/ModuleLog.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
@@ -190,7 +192,7 @@ void TF_PesquisaGlobal5Report::bindColumns() {
     int activePosition = -1;
     for (int i = 0; i < Query->fieldCount(); ++i) {
         const QString name = Query->field(i).fieldName();
-        ComboBox1->addItem(name);
+        addColumnItem(name);
         if (name.toUpper() == activeField_)
             activePosition = i;
     }
@@ -203,7 +205,7 @@ void TF_PesquisaGlobal5Report::bindColumns() {
         if (field < Query->fieldCount()) {
             const QString name = Query->field(field).fieldName();
             bound.fieldName = name;
-            bound.title = column == kTickColumn ? QStringLiteral(" ") : name;
+            bound.title = column == kTickColumn ? QStringLiteral(" ") : columnTitle(name);
             bound.visible = field != activePosition;
         } else {
             bound.visible = false;
@@ -226,7 +228,7 @@ void TF_PesquisaGlobal5Report::bindColumns() {
     } else {
         DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }
-    const int sel = ComboBox1->findText(kSelField, Qt::MatchFixedString);
+    const int sel = ComboBox1->findData(QString(kSelField), Qt::UserRole, Qt::MatchFixedString);
     if (multiple_ && sel >= 0)
         ComboBox1->removeItem(sel);
 }
@@ -247,9 +249,9 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     }
     openBase();
     ui::HourglassCursor hourglass;
-    QStringList lines = statement::withCondition(
-        Query->sql(), statement::conditionLine(ComboBox1->currentText(), ComboBox2->currentText(),
-                                               Word_Search->text(), caseOption()));
+    QStringList lines =
+        statement::withCondition(Query->sql(), statement::conditionLine(chosenColumn(), chosenOperator(),
+                                                                        Word_Search->text(), caseOption()));
     if (activeShown)
         lines << statement::activeCondition(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
                                             chkInativos->isChecked());

@@ -208,6 +208,27 @@ private slots:
         QCOMPARE(filtro->Filtro(table.get(), false), table->sqlText());
     }
 
+    // Esc closes the builder as its cancel button does, wherever the focus is; nothing is applied.
+    void escapeCancels_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("field list") << "ListFieldWhere";
+        QTest::newRow("criterion text") << "MemoWhere";
+    }
+    void escapeCancels() {
+        QFETCH(QString, focus);
+        bool closed = false;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            window->findChild<QPlainTextEdit*>("MemoWhere")->setPlainText("ATIVO = 0");
+            auto* target = window->findChild<QWidget*>(focus);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            closed = !window->isVisible();
+        });
+        QCOMPARE(filtro->Filtro(table.get(), false), table->sqlText());
+        QVERIFY(closed);
+        QCOMPARE(filtro->result(), int(QDialog::Rejected));
+    }
+
     void clearAndRestore() {
         filtro->setCriterio("ATIVO = 1");
         ui::ModalRunner::ScopedHook hook([&](QWidget* window) {

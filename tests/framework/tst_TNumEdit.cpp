@@ -235,6 +235,20 @@ private slots:
         QCOMPARE(entered, 1);
     }
 
+    // An edit that had the focus when its window opened: the first click into it selects its number,
+    // so that a code typed replaces it (1001 typed left of "0" looked up 10010); a click after
+    // typing places the caret.
+    void firstClickIntoAFocusedEditSelects() {
+        edit->setText("0");
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QCOMPARE(edit->selectedText(), edit->text());
+        QTest::keyClicks(edit, "1001");
+        QCOMPARE(edit->text(), QString("1001"));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QVERIFY(edit->selectedText().isEmpty());
+    }
+
     // Leaving runs the range check: a value out of range keeps the focus, selects the text and
     // withholds the exit event; the out-of-range handler replaces the beep.
     void leaving_data() {

@@ -238,8 +238,12 @@ private slots:
         const double consumption = figures.fieldByName("Consumo_Medio").asFloat();
         QCOMPARE(consumption != 0, consumed);
         QCOMPARE(figures.fieldByName("cobertura").asFloat(), consumed ? balance / consumption : 0.0);
-        if (!consumed)
-            QCOMPARE(figure("DBText4"), QString("0"));
+        // Shown with two decimals, as a ratio.
+        if (consumed)
+            QVERIFY2(QRegularExpression("^\\d+,\\d\\d$").match(figure("DBText4")).hasMatch(),
+                     qPrintable(figure("DBText4")));
+        else
+            QCOMPARE(figure("DBText4"), QString("0,00"));
         QVERIFY(errors.isEmpty());
     }
 

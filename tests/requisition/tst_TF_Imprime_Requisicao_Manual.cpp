@@ -4,6 +4,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/Units.h"
 #include "platform/ui/ModalRunner.h"
 #include "support/HostFixture.h"
 #include "support/PdfText.h"
@@ -132,6 +133,73 @@ private slots:
             QVERIFY2(found >= 0, qPrintable(expected + "\n" + text));
             at = found + bare.size();
         }
+    }
+
+    // A long requester, long observations and a three-letter unit: the requester stops before
+    // "Documento :" with an ellipsis, the observations wrap inside the right margin and push the
+    // column titles and the rule down, the unit prints whole, and no two texts overlap.
+    void longTextsNeitherOverlapNorLeaveThePage() {
+        Requisition r(true);
+        QSqlQuery q(r.host.db);
+        QVERIFY(q.exec("UPDATE TORVA_MAT__ITEM_REQUISICAO SET CODIGO_UNIDADE_DIGITADA_RET = 'PCT' "
+                       "WHERE NUMERO_REQUISICAO = 15 AND CODIGO_MATERIAL = 1001"));
+        r.items.reopen();
+        r.header.edit();
+        r.header.fieldByName("FUNCIONARIO").setAsString("MARIA APARECIDA DOS SANTOS FERREIRA DE ALBUQUERQUE");
+        const QString observations =
+            QString("Parada da prensa 3 para troca dos rolamentos do eixo principal; ").repeated(4).trimmed();
+        r.header.fieldByName("OBSERVACOES").setAsString(observations);
+        TF_Imprime_Requisicao_Manual printout(r.header, r.items);
+        printout.TituloRequisicao();
+        const report::Document document = printout.layout();
+        const report::Page& page = document.pages.at(0);
+
+        const report::PlacedItem* requester = page.find("QRDBText_FUNCIONARIO");
+        QVERIFY(requester->text.endsWith(QChar(0x2026)));
+        QVERIFY(requester->rect.right() <= page.find("QRLabelDocumento")->rect.left());
+
+        const report::PlacedItem* notes = page.find("QRDBText_OBSERVACOES");
+        QCOMPARE(notes->text, observations);
+        QVERIFY(notes->wordWrap);
+        QVERIFY(notes->rect.right() <= page.size.width() - 10 + 0.01); // inside the right margin
+        QVERIFY(notes->rect.height() > 2 * 3.6);
+        QVERIFY(page.find("QRLabelCodigo")->rect.top() >= notes->rect.bottom());
+        const double rule = page.findAll("QRShapeColunas").at(0)->rect.top();
+        QVERIFY(rule > page.find("QRLabelCodigo")->rect.bottom());
+        QVERIFY(page.findAll("CODIGO_MATERIAL").at(0)->rect.top() > rule);
+
+        QVERIFY(textsOf(page, "CODIGO_UNIDADE_DIGITADA_RET").contains("PCT"));
+
+        // Each text where it is drawn: its width placed by its alignment inside its rectangle.
+        struct Drawn {
+            QString name;
+            QRectF rect;
+        };
+        std::vector<Drawn> drawn;
+        for (const report::PlacedItem& item : page.items) {
+            if (item.kind != report::PlacedItem::Kind::Text || item.text.isEmpty())
+                continue;
+            if (item.wordWrap) {
+                drawn.push_back({item.name, item.rect});
+                continue;
+            }
+            const double width = report::textWidth(item.font, item.text);
+            const double left =
+                item.alignment & Qt::AlignRight ? item.rect.right() - width : item.rect.left();
+            drawn.push_back({item.name, QRectF(left, item.rect.top(), width, item.rect.height())});
+            if (!item.name.startsWith("QRLabel")) // a field fits its item; a heading may reach past it
+                QVERIFY2(width <= item.rect.width() + 0.01, qPrintable(item.name + ": " + item.text));
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const QRectF both = drawn[i].rect.intersected(drawn[j].rect);
+                QVERIFY2(both.width() < 0.05 || both.height() < 0.05,
+                         qPrintable(drawn[i].name + " overlaps " + drawn[j].name));
+            }
+
+        // A picture for a person to look at (TORVA_SHOT_DIR set).
+        if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
+            report::ReportPainter::exportPdf(document, dir + "/requisition-printout-long-texts.pdf");
     }
 
     // Items stored through the module's statements, which leave the unit cost out, carry the

@@ -391,6 +391,21 @@ private slots:
         QVERIFY(messages->records().isEmpty());
     }
 
+    // The list read again after the save shows the stored requisition as its current row, not the first.
+    void gravaLeavesTheStoredRequisitionCurrent() {
+        start();
+        locate(kManual);
+        const int row = Q_Requisicao->currentRow();
+        QVERIFY(row > 0);
+        change(kManual, [&] {
+            type(window->DBEdit5, "NF 4412");
+            button("B_Grava")->click();
+        });
+        QCOMPARE(header("NUMERO_REQUISICAO").toInt(), kManual);
+        QCOMPARE(headerText("DOCUMENTO"), QString("NF 4412"));
+        QCOMPARE(Q_Requisicao->currentRow(), row);
+    }
+
     void gravaRefusedKeepsTheWindowAndTheList() {
         start();
         Q_Requisicao->beforePost = [](db::Dataset&) {

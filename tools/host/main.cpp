@@ -9,6 +9,7 @@
 #include "hostdb/DemoData.h"
 #include "hostdb/HostDatabase.h"
 #include "hostdb/PostgresDatabase.h"
+#include "platform/i18n/LanguageDispatcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,9 @@ int run(const HostOptions& options) {
                               : hostdb::openPostgres(options.postgres, QStringLiteral("torva-host"), options.user);
         hostdb::setCompany(db, options.company);
         if (!options.pdfPath.isEmpty()) {
+            // Printed without the module: the printout's texts take the language given here.
+            i18n::LanguageDispatcher language;
+            language.setActiveLanguage(options.language);
             if (options.printList)
                 printRequisitionListToPdf(db, options.pdfPath);
             else

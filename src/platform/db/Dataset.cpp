@@ -450,12 +450,24 @@ bool Dataset::isEmpty() {
 }
 
 bool Dataset::locate(const QString& fieldName, const QVariant& value) {
+    return locate(QStringList{fieldName}, QVariantList{value});
+}
+
+bool Dataset::locate(const QStringList& fieldNames, const QVariantList& values) {
     requireBrowse("Locate");
-    const int column = fieldByName(fieldName).index();
+    std::vector<int> columns;
+    for (const QString& name : fieldNames)
+        columns.push_back(fieldByName(name).index());
+    const auto matches = [&](int row) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (!sameValue(valueAt(row, columns[i]), values.value(qsizetype(i))))
+                return false;
+        return true;
+    };
     for (int row = 0;; ++row) {
         if (row >= int(rows_.size()) && fetchMore(kFirstBatch) == 0)
             return false;
-        if (sameValue(valueAt(row, column), value))
+        if (matches(row))
             return moveTo(row);
     }
 }

@@ -88,6 +88,8 @@ public:
     bool bof() const { return bof_; }
     /// Moves to the first row whose field equals the value (strings without regard to case).
     bool locate(const QString& fieldName, const QVariant& value);
+    /// Moves to the first row whose fields equal the values (a key of several fields).
+    bool locate(const QStringList& fieldNames, const QVariantList& values);
 
     // Lazy fetching (for grids)
     int fetchedCount() const { return int(rows_.size()); }

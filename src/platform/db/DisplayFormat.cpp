@@ -168,11 +168,34 @@ QString render(const Section& s, const Decimal& d, bool negative, const QLocale&
 
 } // namespace
 
+namespace {
+// A number with up to 15 significant digits, never in exponent form (1e+23 is shown in full).
+QString plainNumber(double value) {
+    const QString shortest = QString::number(value, 'g', 15);
+    if (!shortest.contains(u'e'))
+        return shortest;
+    const QString scientific = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±x
+    const qsizetype e = scientific.indexOf(u'e');
+    QString digits = scientific.left(e).remove(u'.');
+    const int exponent = scientific.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    QString text;
+    if (exponent < 0)
+        text = QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+    else if (digits.size() <= exponent + 1)
+        text = digits + QString(exponent + 1 - digits.size(), u'0');
+    else
+        text = digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+    return value < 0 ? QLatin1Char('-') + text : text;
+}
+} // namespace
+
 QString formatNumber(const QString& mask, double value, const QLocale& locale) {
     if (std::isnan(value) || std::isinf(value))
         return QString::number(value);
     if (mask.isEmpty()) {
-        QString text = QString::number(value, 'g', 15);
+        QString text = plainNumber(value);
         return text.replace(u'.', locale.decimalPoint());
     }
     // Sections "positive;negative;zero", split outside quotes.

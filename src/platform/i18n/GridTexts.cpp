@@ -1,5 +1,7 @@
 #include "GridTexts.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace i18n {
@@ -10,28 +12,26 @@ struct Entry {
     const char* builtIn;
 };
 
+// Written in Portuguese like the windows, so they follow the session's language.
 constexpr std::array<Entry, GridTexts::KeyCount> entries{{
-    {"NoDataText", "<No data to display>"},
-    {"SortAscending", "Sort Ascending"},
-    {"SortDescending", "Sort Descending"},
-    {"ClearSorting", "Clear Sorting"},
-    {"ColumnMenuTitle", "Columns"},
-    {"FooterCount", "Count"},
+    {"NoDataText", QT_TRANSLATE_NOOP("i18n::GridTexts", "<Sem dados para exibir>")},
+    {"SortAscending", QT_TRANSLATE_NOOP("i18n::GridTexts", "Ordem crescente")},
+    {"SortDescending", QT_TRANSLATE_NOOP("i18n::GridTexts", "Ordem decrescente")},
+    {"ClearSorting", QT_TRANSLATE_NOOP("i18n::GridTexts", "Remover ordenação")},
+    {"ColumnMenuTitle", QT_TRANSLATE_NOOP("i18n::GridTexts", "Colunas")},
+    {"FooterCount", QT_TRANSLATE_NOOP("i18n::GridTexts", "Contagem")},
 }};
 
-std::array<QString, GridTexts::KeyCount>& current() {
-    static std::array<QString, GridTexts::KeyCount> texts = [] {
-        std::array<QString, GridTexts::KeyCount> t;
-        for (int i = 0; i < GridTexts::KeyCount; ++i)
-            t[i] = QString::fromUtf8(entries[i].builtIn);
-        return t;
-    }();
+// Texts set from a translation file; a null text leaves the key to the built-in one.
+std::array<QString, GridTexts::KeyCount>& fromFile() {
+    static std::array<QString, GridTexts::KeyCount> texts;
     return texts;
 }
 } // namespace
 
 QString GridTexts::text(Key key) {
-    return current()[key];
+    const QString& set = fromFile()[key];
+    return set.isNull() ? QCoreApplication::translate("i18n::GridTexts", entries[key].builtIn) : set;
 }
 
 QString GridTexts::keyName(Key key) {
@@ -39,12 +39,11 @@ QString GridTexts::keyName(Key key) {
 }
 
 void GridTexts::setText(Key key, const QString& text) {
-    current()[key] = text;
+    fromFile()[key] = text.isNull() ? QLatin1String("") : text;
 }
 
 void GridTexts::reset() {
-    for (int i = 0; i < KeyCount; ++i)
-        current()[i] = QString::fromUtf8(entries[i].builtIn);
+    fromFile().fill(QString());
 }
 
 } // namespace i18n

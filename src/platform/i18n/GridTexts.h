@@ -5,7 +5,7 @@
 namespace i18n {
 
 /// The grid component's own texts (empty-list text, column menu entries and the like).
-/// They start with the component's built-in English texts; a translation file can replace them.
+/// Built-in texts follow the session's language; a translation file can replace them.
 class GridTexts {
 public:
     enum Key {

@@ -1,6 +1,7 @@
 #include "LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace i18n {
@@ -16,13 +17,51 @@ QString translationFile(int language) {
         return {};
     }
 }
+// Qt's own texts (message box buttons, print preview, standard dialogs) are English: Portuguese
+// and Spanish take Qt's translation of its base library.
+QString qtTranslationName(int language) {
+    switch (language) {
+    case LanguageDispatcher::Portuguese:
+        return QStringLiteral("qtbase_pt_BR");
+    case LanguageDispatcher::Spanish:
+        return QStringLiteral("qtbase_es");
+    default:
+        return {};
+    }
+}
+
+// A translator of the file, installed in the application; empty when either is missing.
+std::unique_ptr<QTranslator> installed(const QString& file, const QString& folder = {}) {
+    if (file.isEmpty() || !QCoreApplication::instance())
+        return {};
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder))
+        return {};
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+void uninstall(std::unique_ptr<QTranslator>& translator) {
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
 } // namespace
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
+    installTranslators();
+}
 
 LanguageDispatcher::~LanguageDispatcher() {
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_.get());
+    uninstall(translator_);
+    uninstall(qtTranslator_);
+}
+
+void LanguageDispatcher::installTranslators() {
+    uninstall(translator_);
+    uninstall(qtTranslator_);
+    qtTranslator_ = installed(qtTranslationName(active_), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    translator_ = installed(translationFile(active_));
 }
 
 QString LanguageDispatcher::languageName(int language) {
@@ -41,19 +80,8 @@ void LanguageDispatcher::setActiveLanguage(int language) {
         language = Portuguese;
     if (language == active_)
         return;
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
-    }
-    const QString file = translationFile(language);
-    if (!file.isEmpty()) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(file) && QCoreApplication::instance()) {
-            QCoreApplication::installTranslator(translator.get());
-            translator_ = std::move(translator);
-        }
-    }
     active_ = language;
+    installTranslators();
     emit languageChanged(active_);
 }
 

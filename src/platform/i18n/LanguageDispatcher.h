@@ -7,8 +7,9 @@ class QTranslator;
 namespace i18n {
 
 /// Switches the module's window texts among its three languages: 1 Portuguese (the language the
-/// texts are written in), 2 Spanish, 3 English. Installing or removing the translator makes Qt send
-/// a LanguageChange event to every widget, so windows that listen retranslate themselves.
+/// texts are written in), 2 Spanish, 3 English. Beside the module's translator it installs Qt's own
+/// for the language (Qt's texts are English). Installing or removing a translator makes Qt send a
+/// LanguageChange event to every widget, so windows that listen retranslate themselves.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +27,11 @@ signals:
     void languageChanged(int language);
 
 private:
+    void installTranslators();
+
     int active_ = Portuguese;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
 };
 
 } // namespace i18n

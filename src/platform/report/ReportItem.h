@@ -40,9 +40,12 @@ struct ReportItem {
     std::optional<QFont> font{}; // none: the band's font, else the report's
     /// Width follows the text (growing to the right, or to the left when right-aligned).
     bool autoSize = false;
+    /// The width a data field may take at most (0: no limit): a wider text is cut with an ellipsis,
+    /// so that it never runs into the next item (a field that sizes itself stops at this width).
+    double maxWidth = 0;
     /// Placed against the band's right edge, wherever the band ends.
     bool alignToBandRight = false;
-    /// Text wraps inside the width and the band grows with it.
+    /// Text wraps inside the width and the band grows with it; items below it move down as far.
     bool wordWrap = false;
     bool enabled = true;
     QColor background{}; // invalid: transparent

@@ -142,12 +142,32 @@ QString ReportLayout::textOf(const ReportItem& item) const {
     }
 }
 
+double ReportLayout::growthOf(const Band& band, const ReportItem& item) const {
+    if (!item.enabled || !item.wordWrap)
+        return 0;
+    const QFont font = fontOf(band, item);
+    const double own = std::max(item.rect.height(), textHeight(font, QStringLiteral("Mg"), 1e3));
+    return std::max(0.0, textHeight(font, textOf(item), item.rect.width()) - own);
+}
+
+double ReportLayout::shiftOf(const Band& band, const ReportItem& item) const {
+    double shift = 0;
+    for (const auto& above : band.items())
+        if (above.get() != &item && above->rect.top() < item.rect.top())
+            shift = std::max(shift, growthOf(band, *above));
+    return shift;
+}
+
 double ReportLayout::heightOf(Band& band) const {
     double height = band.height;
-    for (const auto& item : band.items())
-        if (item->enabled && item->wordWrap)
+    for (const auto& item : band.items()) {
+        if (!item->enabled)
+            continue;
+        if (item->wordWrap)
             height = std::max(height, item->rect.top() +
                                           textHeight(fontOf(band, *item), textOf(*item), item->rect.width()));
+        height = std::max(height, band.height + shiftOf(band, *item));
+    }
     return height;
 }
 
@@ -168,7 +188,7 @@ void ReportLayout::place(Band& band, double height) {
         const ReportItem& item = *own;
         if (!item.enabled)
             continue;
-        const QRectF at = item.rect.translated(left, top);
+        const QRectF at = item.rect.translated(left, top + shiftOf(band, item));
         if (item.kind == ItemKind::Line) {
             out.push_back({.kind = PlacedItem::Kind::Line,
                            .name = item.name,
@@ -186,8 +206,13 @@ void ReportLayout::place(Band& band, double height) {
                         .font = fontOf(band, item),
                         .alignment = item.alignment,
                         .wordWrap = item.wordWrap};
-        const double itemWidth =
-            item.autoSize ? textWidth(text.font, text.text) + kAutoSizeSlack : at.width();
+        double itemWidth = item.autoSize ? textWidth(text.font, text.text) + kAutoSizeSlack : at.width();
+        if (item.autoSize && item.maxWidth > 0 && itemWidth > item.maxWidth)
+            itemWidth = item.maxWidth;
+        // A field's text varies with the data: it must not run into the next item. A label's is
+        // designed for its place.
+        if (item.kind == ItemKind::DataField && !item.wordWrap && item.maxWidth > 0)
+            text.text = elidedText(text.font, text.text, itemWidth - (item.autoSize ? kAutoSizeSlack : 0));
         double x = at.left();
         if (item.alignToBandRight)
             x = left + width - itemWidth;

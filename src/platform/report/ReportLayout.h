@@ -27,6 +27,10 @@ private:
     void finishPage();
     /// Height the band takes with the texts it holds now.
     double heightOf(Band& band) const;
+    /// How far a wrapping item's text reaches below its own height.
+    double growthOf(const Band& band, const ReportItem& item) const;
+    /// How far an item moves down: the growth of the wrapping items above it.
+    double shiftOf(const Band& band, const ReportItem& item) const;
     void place(Band& band, double top);
     void printBands(BandKind kind);
     QString textOf(const ReportItem& item) const;

@@ -75,7 +75,7 @@ void ReportPainter::exportPdf(const Document& document, const QString& fileName)
     QPdfWriter writer(fileName);
     writer.setTitle(document.title);
     writer.setCreator(QStringLiteral("TORVA - Sistemas Corporativos"));
-    writer.setResolution(300);
+    writer.setResolution(kPdfDotsPerInch);
     print(document, writer);
 }
 

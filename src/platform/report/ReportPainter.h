@@ -14,6 +14,9 @@ class ReportPainter {
     Q_DECLARE_TR_FUNCTIONS(report::ReportPainter)
 
 public:
+    /// The resolution of the PDF and of the print preview, so that the preview shows what the PDF shows.
+    static constexpr int kPdfDotsPerInch = 300;
+
     /// Prints every page of a document on a paged device (printer or PDF writer), each page with
     /// its own size and orientation and no device margins.
     static void print(const Document& document, QPagedPaintDevice& device);

@@ -19,6 +19,9 @@ ReportPreview::ReportPreview(Document document, QWidget* parent)
     : QPrintPreviewDialog(parent), document_(std::move(document)) {
     setObjectName(QStringLiteral("ReportPreview"));
     printer()->setFullPage(true);
+    // At the screen's resolution hinted letters are wider than in the PDF: texts that fit there
+    // would overlap or lose their last letter here.
+    printer()->setResolution(ReportPainter::kPdfDotsPerInch);
     printer()->setDocName(document_.title);
     if (!document_.isEmpty())
         printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), document_.pages.front().orientation,

@@ -51,4 +51,9 @@ double textHeight(const QFont& font, const QString& text, double width) {
     return fromMeasure(std::max(bounds.height(), metrics.height()));
 }
 
+QString elidedText(const QFont& font, const QString& text, double width) {
+    const QFontMetricsF metrics(font, &measureDevice());
+    return metrics.elidedText(text, Qt::ElideRight, width * kMeasureDotsPerInch / kMillimetresPerInch);
+}
+
 } // namespace report

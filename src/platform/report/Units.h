@@ -18,5 +18,7 @@ double toDevice(double millimetres, double dotsPerInch);
 double textWidth(const QFont& font, const QString& text);
 /// Height in millimetres of a text wrapped into a width (millimetres).
 double textHeight(const QFont& font, const QString& text, double width);
+/// The text cut with an ellipsis to fit a width in millimetres; the text itself when it fits.
+QString elidedText(const QFont& font, const QString& text, double width);
 
 } // namespace report

@@ -76,6 +76,7 @@ bool DBEdit::changesText(const QKeyEvent* event) const {
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
+    selectOnRelease_ = false; // a click after typing places the caret
     if (onKeyDown_) {
         bool consumed = false;
         guarded([&] { consumed = onKeyDown_(event); });
@@ -107,10 +108,31 @@ void DBEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!pending_)
         showField(); // the edit text, without display formatting
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    // Entered by Tab, the whole text is selected (showing the field dropped Qt's selection); a code
+    // or number is also selected whole by the first click, so that typing replaces it.
+    if (reason != Qt::MouseFocusReason)
+        selectAll();
+    const db::Field* bound = field();
+    selectOnRelease_ =
+        bound && (bound->dataType() == db::FieldType::Integer || bound->dataType() == db::FieldType::Float);
+    if (selectOnRelease_)
+        selectAll();
+}
+
+void DBEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_) {
+        selectOnRelease_ = false;
+        selectAll();
+    }
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    selectOnRelease_ = false;
     link_.leave(event, [this] {
         if (!pending_)
             showField();

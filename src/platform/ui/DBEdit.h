@@ -57,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -67,7 +68,8 @@ private:
     FieldLink link_;
     KeyDownHandler onKeyDown_;
     bool pending_ = false;
-    bool showing_ = false; // setText by the edit itself, not typing
+    bool showing_ = false;         // setText by the edit itself, not typing
+    bool selectOnRelease_ = false; // a number entered and not typed into yet: a click selects it all
 };
 
 } // namespace ui

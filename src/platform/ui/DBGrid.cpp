@@ -140,7 +140,7 @@ void DBGrid::applyColumns() {
         int width = columns[c].width;
         if (!model_->hasOwnColumns()) {
             // Automatic columns fit their title and the first rows, within reason.
-            width = fontMetrics().horizontalAdvance(columns[c].title) + 16;
+            width = fontMetrics().horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) + 16;
             const int sample = std::min(model_->rowCount(), kAutoColumnSampleRows);
             for (int row = 0; row < sample; ++row)
                 width = std::max(width, fontMetrics().horizontalAdvance(model_->cellText(row, c)) + 8);
@@ -262,6 +262,14 @@ void DBGrid::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::PlaceholderText));
     const QRect area = viewport()->rect().adjusted(4, 8, -4, 0);
     painter.drawText(area, int(Qt::AlignHCenter | Qt::AlignTop), emptyText());
+}
+
+void DBGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) { // the empty text and automatic titles follow
+        model_->refreshTitles();
+        viewport()->update();
+    }
 }
 
 void DBGrid::mouseDoubleClickEvent(QMouseEvent* event) {

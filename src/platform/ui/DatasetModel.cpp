@@ -172,12 +172,25 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     return true;
 }
 
+void DatasetModel::setAutomaticTitle(std::function<QString(const QString&)> titleOf) {
+    automaticTitle_ = std::move(titleOf);
+    refreshTitles();
+}
+
+void DatasetModel::refreshTitles() {
+    if (!columns_.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(columns_.size()) - 1);
+}
+
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn& column = columns_[section];
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
+        if (!ownColumns_ && automaticTitle_)
+            return automaticTitle_(column.fieldName);
         return column.title.isEmpty() ? column.fieldName : column.title;
+    }
     if (role == Qt::TextAlignmentRole)
         return int(column.titleAlignment | Qt::AlignVCenter);
     return {};

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -32,6 +33,11 @@ public:
     const QList<GridColumn>& columns() const { return columns_; }
     void setColumns(const QList<GridColumn>& columns);
     bool hasOwnColumns() const { return ownColumns_; }
+    /// The title an automatic column shows for its field's name (the name itself when unset);
+    /// asked whenever the title is shown, so it may follow the language.
+    void setAutomaticTitle(std::function<QString(const QString& fieldName)> titleOf);
+    /// Titles are shown again (after a language change).
+    void refreshTitles();
     /// Field shown by a column, nullptr when the dataset is closed or lacks it.
     db::Field* columnField(int column) const;
     /// The column showing a field (name without regard to case), -1 when none.
@@ -69,6 +75,7 @@ private:
     QPointer<db::Dataset> dataSet_;
     QList<GridColumn> columns_;
     std::vector<int> fieldIndex_; // per column; -1 when the field is missing
+    std::function<QString(const QString&)> automaticTitle_;
     bool ownColumns_ = false;
     bool readOnly_ = true;
     int rows_ = 0; // rows the view knows of; follows the dataset's signals

@@ -41,6 +41,10 @@ void tst_DisplayFormat::formatNumber_data() {
     QTest::newRow("zero section") << "0.00;-0.00;zero" << 0.0 << "zero";
     QTest::newRow("quoted literal suffix") << "0.0' kg'" << 2.25 << "2,3 kg";
     QTest::newRow("large value") << ",0.00" << 123456789012.34 << "123.456.789.012,34";
+    QTest::newRow("no mask, huge: no exponent") << "" << 1e23 << "100000000000000000000000";
+    QTest::newRow("no mask, huge negative") << "" << -1.5e20 << "-150000000000000000000";
+    QTest::newRow("no mask, tiny: no exponent") << "" << 1.5e-7 << "0,00000015";
+    QTest::newRow("no mask, fraction") << "" << 948.379351740696 << "948,379351740696";
 }
 
 void tst_DisplayFormat::formatNumber() {

@@ -42,7 +42,7 @@ private slots:
         QVERIFY(i18n::loadGridTextsFile(path));
         QCOMPARE(GridTexts::text(GridTexts::NoDataText), expected);
         // Keys the file does not name keep their built-in text.
-        QCOMPARE(GridTexts::text(GridTexts::SortAscending), QStringLiteral("Sort Ascending"));
+        QCOMPARE(GridTexts::text(GridTexts::SortAscending), QStringLiteral("Ordem crescente"));
     }
 
     void dispatcherFallsBackToPortuguese_data() {
@@ -61,6 +61,30 @@ private slots:
         QCOMPARE(dispatcher.activeLanguage(), 1);
         dispatcher.setActiveLanguage(requested);
         QCOMPARE(dispatcher.activeLanguage(), active);
+    }
+
+    // Qt's own texts (here a message box button) and the grid's built-in texts follow the language.
+    void textsOfQtAndOfTheGridFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("noData");
+        QTest::newRow("portuguese") << 1 << "Cancelar"
+                                    << "<Sem dados para exibir>";
+        QTest::newRow("spanish") << 2 << "Cancelar"
+                                 << "<Sin datos para mostrar>";
+        QTest::newRow("english") << 3 << "Cancel"
+                                 << "<No data to display>";
+    }
+
+    void textsOfQtAndOfTheGridFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, noData);
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language == 1 ? 3 : language);
+        dispatcher.setActiveLanguage(language);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(GridTexts::text(GridTexts::NoDataText), noData);
     }
 
     void dispatcherSignalsChanges() {

@@ -52,6 +52,36 @@ private slots:
         QCOMPARE(s.edit->text(), QString("2.001,00"));
     }
 
+    // Entering by Tab selects the whole text; a click selects a number whole (a code typed then
+    // replaces it) but only places the caret in a text.
+    void enteringSelects_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("number by tab") << "ID" << false << "1";
+        QTest::newRow("number by click") << "ID" << true << "1";
+        QTest::newRow("text by tab") << "NAME" << false << "item 1";
+        QTest::newRow("text by click") << "NAME" << true << "";
+    }
+    void enteringSelects() {
+        QFETCH(QString, field);
+        QFETCH(bool, byClick);
+        QFETCH(QString, selected);
+        Setup s(field);
+        if (byClick) {
+            QTest::mouseClick(s.edit, Qt::LeftButton, {}, QPoint(2, s.edit->height() / 2));
+        } else {
+            s.other->setFocus();
+            QTest::keyClick(s.other, Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        QVERIFY(s.edit->hasFocus());
+        QCOMPARE(s.edit->selectedText(), selected);
+        if (field == "ID") {
+            QTest::keyClicks(s.edit, "1001");
+            QCOMPARE(s.edit->text(), QString("1001"));
+        }
+    }
+
     // A value set by code shows at once, on the row being inserted as on a row being edited.
     void showsValuesSetByCode_data() {
         QTest::addColumn<bool>("inserting");

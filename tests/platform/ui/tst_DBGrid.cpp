@@ -5,8 +5,10 @@
 #include "platform/ui/DatasetModel.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 class tst_DBGrid : public QObject {
@@ -147,6 +149,30 @@ private slots:
         const QImage rowsWithoutText = s.grid.grab().toImage();
         i18n::GridTexts::reset();
         QCOMPARE(rowsWithText, rowsWithoutText);
+    }
+
+    // A cell whose text is cut to its column shows the whole text as its tooltip; one that fits, none.
+    void cutCellShowsItsTextAsTooltip() {
+        Setup s(3);
+        QSqlQuery q(s.host.db);
+        QVERIFY(q.exec("UPDATE ITEMS SET NAME = 'PARAFUSO SEXTAVADO M8 X 30' WHERE ID = 1"));
+        QVERIFY(q.exec("UPDATE ITEMS SET NAME = 'PARAFUSO SEXTAVADO M6 X 20' WHERE ID = 2"));
+        QVERIFY(q.exec("UPDATE ITEMS SET NAME = 'ARRUELA' WHERE ID = 3"));
+        s.items.open();
+        const int width = s.grid.fontMetrics().horizontalAdvance("PARAFUSO SEXTAVADO M") + 4;
+        s.grid.addColumn("NAME", "Nome", width);
+        s.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.grid));
+        const auto tipAt = [&](int row) {
+            const QRect cell = s.grid.visualRect(s.grid.model()->index(row, 0));
+            QHelpEvent help(QEvent::ToolTip, cell.center(), s.grid.viewport()->mapToGlobal(cell.center()));
+            QCoreApplication::sendEvent(s.grid.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(2), QString());
+        QCOMPARE(tipAt(0), QString("PARAFUSO SEXTAVADO M8 X 30"));
+        QCOMPARE(tipAt(1), QString("PARAFUSO SEXTAVADO M6 X 20"));
+        QToolTip::hideText();
     }
 
     void titleClickAndDoubleClickSignals() {
