@@ -16,6 +16,11 @@ struct ListWindowFigures {
     int rounds = 0;
 };
 
+class QWidget;
+
+/// Rows the named grid of a window shows on its first screen.
+int visibleGridRows(QWidget* window, const QString& gridName);
+
 /// The probe: opens the window `rounds` times on the database at path and prints its figures.
 int runListWindowProbe(const QString& path, int rounds);
 
