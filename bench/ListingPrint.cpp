@@ -71,29 +71,37 @@ int runListingProbe(const QString& path, int rows, int rounds) {
         const std::unique_ptr<PageFrameReport> listing = CriaListagem(
             window.findChild<ui::DBGrid*>(QStringLiteral("DBGrid1")), nullptr, nullptr, window.windowTitle());
         const int fromNumber = lastNumberOf(db, rows);
-        for (int i = 0; i < rounds; ++i) {
-            db::Dataset header;
-            db::UpdateSql updates;
-            requisition::configureRequisicao(header, updates);
+        auto configure = [&](db::Dataset& header) {
             header.setSql(newestSql(fromNumber));
             header.paramByName(QStringLiteral("ATENDIDA")).setAsString(QStringLiteral("S"));
             header.paramByName(QStringLiteral("NAO_ATENDIDA")).setAsString(QStringLiteral("S"));
             header.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(1);
             listing->setDataSet(&header);
+        };
+        {
+            // Memory first, while the process's peak is what the window left: the list's rows are held by
+            // its dataset as the list window holds them; what printing adds is the pages.
+            db::Dataset header;
+            db::UpdateSql updates;
+            requisition::configureRequisicao(header, updates);
+            configure(header);
+            header.open();
+            printed = header.recordCount();
             const double before = peakKb();
+            report::ReportPrinter::printToPdf(*listing, pdf);
+            memoryKb = peakKb() - before;
+            pages = listing->layoutPages([](report::Page&) { return true; }, QDateTime::currentDateTime());
+        }
+        for (int i = 0; i < rounds; ++i) {
+            db::Dataset header;
+            db::UpdateSql updates;
+            requisition::configureRequisicao(header, updates);
+            configure(header);
             runs.push_back(Timing::once([&] {
                 header.open();
                 report::ReportPrinter::printToPdf(*listing, pdf);
                 header.close();
             }));
-            if (i == 0) {
-                memoryKb = peakKb() - before;
-                header.open();
-                printed = header.recordCount();
-                pages =
-                    listing->layoutPages([](report::Page&) { return true; }, QDateTime::currentDateTime());
-                header.close();
-            }
         }
         listing->setDataSet(nullptr);
         window.close();

@@ -1,8 +1,9 @@
 #pragma once
 // The requisition list's listing (its grid's columns, as the list window prints it) written to a PDF
-// file page by page, on the first N requisitions of the current company: time and the memory the
-// process gains by it. Each size is measured in a fresh process of its own (this executable run as a
-// probe), so that what one run allocated does not hide what the next one needs.
+// file page by page, on the newest N requisitions of the current company: time (reading the rows
+// included) and the memory the process gains by printing rows it holds. Each size is measured in a fresh
+// process of its own (this executable run as a probe), so that what one run allocated does not hide what the
+// next one needs.
 
 #include "Timing.h"
 
@@ -10,7 +11,7 @@
 
 struct ListingFigures {
     Timing::Sample median; // median of the runs
-    double memoryKb = 0;   // peak resident memory gained by the first run
+    double memoryKb = 0;   // peak resident memory gained by printing, the rows read beforehand
     int pages = 0;
     int rows = 0; // rows printed
     int rounds = 0;

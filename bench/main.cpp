@@ -202,12 +202,13 @@ void runMasters(const BenchOptions& o, const QString& smallPath, bool withSmall)
 }
 
 void printListing(const ListingFigures& f) {
-    print(QStringLiteral("    %1 rows: %2 pages, %3 (median of %4); peak memory +%5 MB")
-              .arg(thousands(f.rows), 6)
-              .arg(f.pages)
-              .arg(millis(f.median))
-              .arg(f.rounds)
-              .arg(f.memoryKb / 1024.0, 0, 'f', 1));
+    print(
+        QStringLiteral("    %1 rows: %2 pages, %3 (median of %4); printing the rows held: peak memory +%5 MB")
+            .arg(thousands(f.rows), 6)
+            .arg(f.pages)
+            .arg(millis(f.median))
+            .arg(f.rounds)
+            .arg(f.memoryKb / 1024.0, 0, 'f', 1));
 }
 
 // The requisition list's listing to PDF, on 1,000 and 10,000 rows, each in a process of its own.

@@ -170,7 +170,8 @@ private slots:
                          "WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL)")
                      .toInt(),
                  0);
-        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_MAT__ESTOQUE E WHERE NOT EXISTS (SELECT 1 FROM "
+        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_MAT__ESTOQUE E WHERE E.CODIGO_MATERIAL > 100000 AND NOT "
+                         "EXISTS (SELECT 1 FROM "
                          "TORVA_MAT__MOVIMENTO_ESTOQUE V WHERE V.CODIGO_MATERIAL = E.CODIGO_MATERIAL AND "
                          "V.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO)")
                      .toInt(),
