@@ -23,7 +23,8 @@ namespace {
 constexpr char kConnection[] = "bench_list_window";
 constexpr char kProbeLine[] = "LISTWINDOW";
 
-/// Resident memory of the process in KB.
+} // namespace
+
 double residentKb() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -31,8 +32,6 @@ double residentKb() {
     const QList<QByteArray> pages = statm.readAll().split(' ');
     return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0 : 0;
 }
-
-} // namespace
 
 int visibleGridRows(QWidget* window, const QString& gridName) {
     auto* grid = window->findChild<ui::DBGrid*>(gridName);

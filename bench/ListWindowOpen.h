@@ -18,6 +18,9 @@ struct ListWindowFigures {
 
 class QWidget;
 
+/// Resident memory of the process in KB.
+double residentKb();
+
 /// Rows the named grid of a window shows on its first screen.
 int visibleGridRows(QWidget* window, const QString& gridName);
 

@@ -1,5 +1,7 @@
 #include "ListingPrint.h"
 
+#include "ListWindowOpen.h"
+
 #include "framework/ListingPrint.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/db/Dataset.h"
@@ -17,10 +19,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <sys/resource.h>
-
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,11 +32,28 @@ namespace {
 constexpr char kConnection[] = "bench_listing";
 constexpr char kProbeLine[] = "LISTING";
 
-/// Peak resident memory of the process so far, in KB.
-double peakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss);
+/// The most resident memory the process holds while work runs, sampled every millisecond, in KB.
+double residentPeakDuring(const std::function<void()>& work) {
+    std::atomic<bool> done{false};
+    std::atomic<double> peak{residentKb()};
+    std::thread sampler([&] {
+        while (!done) {
+            const double now = residentKb();
+            if (now > peak)
+                peak = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    try {
+        work();
+    } catch (...) {
+        done = true;
+        sampler.join();
+        throw;
+    }
+    done = true;
+    sampler.join();
+    return std::max(peak.load(), residentKb());
 }
 
 /// Number of the requisition that ends the first `rows` of the current company's list (newest first).
@@ -79,17 +100,16 @@ int runListingProbe(const QString& path, int rows, int rounds) {
             listing->setDataSet(&header);
         };
         {
-            // Memory first, while the process's peak is what the window left: the list's rows are held by
-            // its dataset as the list window holds them; what printing adds is the pages.
+            // The list's rows are held by its dataset as the list window holds them; what printing adds
+            // is the pages.
             db::Dataset header;
             db::UpdateSql updates;
             requisition::configureRequisicao(header, updates);
             configure(header);
             header.open();
             printed = header.recordCount();
-            const double before = peakKb();
-            report::ReportPrinter::printToPdf(*listing, pdf);
-            memoryKb = peakKb() - before;
+            const double before = residentKb();
+            memoryKb = residentPeakDuring([&] { report::ReportPrinter::printToPdf(*listing, pdf); }) - before;
             pages = listing->layoutPages([](report::Page&) { return true; }, QDateTime::currentDateTime());
         }
         for (int i = 0; i < rounds; ++i) {

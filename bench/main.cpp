@@ -220,9 +220,9 @@ void runListing(const BenchOptions& o) {
     print(QStringLiteral("Listing of the requisition list to PDF, laid out and written page by page"));
     printListing(few);
     printListing(many);
-    print(
-        QStringLiteral("Targets: listing-10k-vs-1k <= 11 (CPU time), listing-memory-10k-vs-1k <= 1.50 (peak "
-                       "memory gained)"));
+    print(QStringLiteral(
+        "Targets: listing-10k-vs-1k <= 11 (CPU time, rows read included), listing-memory-10k-vs-1k <= "
+        "1.50 (resident memory printing gains at most)"));
     print(QStringLiteral("RATIO listing-10k-vs-1k %1").arg(ratio(many.median.cpu, few.median.cpu)));
     print(QStringLiteral("RATIO listing-memory-10k-vs-1k %1").arg(ratio(many.memoryKb, few.memoryKb)));
 }
