@@ -7,13 +7,16 @@
 #include <stdexcept>
 
 QString BenchOptions::usage() {
-    return QStringLiteral(
-        "usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only]\n"
-        "  --db PATH  demo database to use (created when missing or of another size)\n"
-        "  --rows N   requisition headers in the demo database (default 1000000)\n"
-        "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
-        "  --plan     also print the translated header read and SQLite's plan for it\n"
-        "  --list-window-only  only the list window's opening time and memory\n");
+    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only "
+                          "| --masters-only |\n"
+                          "                   --listing-only]\n"
+                          "  --db PATH  demo database to use (created when missing or of another size)\n"
+                          "  --rows N   requisition headers in the demo database (default 1000000)\n"
+                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
+                          "  --plan     also print the translated header read and SQLite's plan for it\n"
+                          "  --list-window-only  only the list window's opening time and memory\n"
+                          "  --masters-only      only the material lookup and the stock inquiry\n"
+                          "  --listing-only      only the listing to PDF on 1,000 and 10,000 rows\n");
 }
 
 BenchOptions BenchOptions::parse(const QStringList& args) {
@@ -40,8 +43,16 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
             o.plan = true;
         } else if (a == QLatin1String("--list-window-only")) {
             o.listWindowOnly = true;
+        } else if (a == QLatin1String("--masters-only")) {
+            o.mastersOnly = true;
+        } else if (a == QLatin1String("--listing-only")) {
+            o.listingOnly = true;
         } else if (a == QLatin1String("--list-window-probe")) {
             o.listWindowProbe = value();
+        } else if (a == QLatin1String("--listing-probe")) {
+            o.listingProbe = value();
+        } else if (a == QLatin1String("--listing-rows")) {
+            o.listingRows = std::max(1, value().toInt());
         } else if (a == QLatin1String("--rounds")) {
             o.windowRounds = std::max(1, value().toInt());
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {

@@ -12,7 +12,11 @@ struct BenchOptions {
     int repetitions = 15; // timed runs of the first-100 read per reader
     int scanRepetitions = 3;
     bool listWindowOnly = false; // only the list window's opening
+    bool mastersOnly = false;    // only the material lookup and the stock inquiry
+    bool listingOnly = false;    // only the listing to PDF
     QString listWindowProbe;     // internal: measure the list window on this database and print
+    QString listingProbe;        // internal: measure the listing on this database and print
+    int listingRows = 1000;      // internal: rows of the listing the probe prints
     int windowRounds = 7;        // openings of the list window per database
 
     /// Reads the arguments (without the program name); throws std::runtime_error with the usage text.

@@ -23,7 +23,8 @@ namespace {
 constexpr char kConnection[] = "bench_list_window";
 constexpr char kProbeLine[] = "LISTWINDOW";
 
-/// Resident memory of the process in KB.
+} // namespace
+
 double residentKb() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -32,9 +33,8 @@ double residentKb() {
     return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0 : 0;
 }
 
-/// Rows the grid shows on its first screen.
-int visibleRows(QWidget* window) {
-    auto* grid = window->findChild<ui::DBGrid*>(QStringLiteral("DBGrid1"));
+int visibleGridRows(QWidget* window, const QString& gridName) {
+    auto* grid = window->findChild<ui::DBGrid*>(gridName);
     if (!grid)
         return 0;
     int rows = 0;
@@ -45,8 +45,6 @@ int visibleRows(QWidget* window) {
     }
     return rows;
 }
-
-} // namespace
 
 int runListWindowProbe(const QString& path, int rounds) {
     QSqlDatabase db = hostdb::open(path, QLatin1String(kConnection), QStringLiteral("JSILVA"));
@@ -66,7 +64,7 @@ int runListWindowProbe(const QString& path, int rounds) {
             painted = watch.elapsed();
             if (i == 0) {
                 memoryKb = residentKb() - before;
-                rows = visibleRows(window);
+                rows = visibleGridRows(window, QStringLiteral("DBGrid1"));
             }
             window->close();
         });

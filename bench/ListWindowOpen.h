@@ -16,6 +16,14 @@ struct ListWindowFigures {
     int rounds = 0;
 };
 
+class QWidget;
+
+/// Resident memory of the process in KB.
+double residentKb();
+
+/// Rows the named grid of a window shows on its first screen.
+int visibleGridRows(QWidget* window, const QString& gridName);
+
 /// The probe: opens the window `rounds` times on the database at path and prints its figures.
 int runListWindowProbe(const QString& path, int rounds);
 

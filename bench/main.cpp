@@ -2,16 +2,22 @@
 // requisition list's header read through a dataset, raw Qt SQL and the SQLite C API, and the save of
 // one requisition item through its checks against the same statements on sqlite3, with ratios.
 
+#include "BenchDatabase.h"
 #include "BenchOptions.h"
+#include "BenchOutput.h"
 #include "CorpusTranslation.h"
 #include "HeaderRead.h"
 #include "ItemSave.h"
 #include "ListWindowOpen.h"
+#include "ListingPrint.h"
+#include "LookupOpen.h"
+#include "StockInquiry.h"
 #include "Timing.h"
 #include "hostdb/DemoData.h"
 #include "hostdb/Fixture.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/db/Session.h"
+#include "search/TF_PesquisaGlobal.h"
 #include "tools/sql/SqlScript.h"
 
 #include <QApplication>
@@ -19,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -27,61 +34,12 @@
 
 namespace {
 
+using bench::print;
+using bench::ratio;
+using bench::thousands;
+
 const QString kHeaderRead = QStringLiteral("requisicao_leitura");
 const QString kUser = QStringLiteral("JSILVA");
-
-void print(const QString& line) {
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QString thousands(long long n) {
-    QString s = QString::number(n);
-    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
-        s.insert(i, u',');
-    return s;
-}
-
-long long headerCount(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TORVA_MAT__REQUISICAO")) && q.next()
-               ? q.value(0).toLongLong()
-               : -1;
-}
-
-// Headers of a database at path (-1 when there is none), less those of the fixture set-up that every
-// demo database starts from.
-long long demoHeaderCount(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return -1;
-    long long n = -1, fixture = 0;
-    {
-        const QSqlDatabase db = hostdb::openFixture(QStringLiteral("bench_fixture"), kUser);
-        fixture = headerCount(db);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_fixture"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_count"));
-        db.setDatabaseName(path);
-        if (db.open())
-            n = headerCount(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_count"));
-    return n < 0 ? n : n - fixture;
-}
-
-// Reuses a demo database of the right size, else creates it.
-void ensureDemoDatabase(const QString& path, int rows) {
-    if (demoHeaderCount(path) == rows) {
-        print(QStringLiteral("Demo database %1: %2 headers (reused)").arg(path, thousands(rows)));
-        return;
-    }
-    const double seconds = Timing::once([&] { hostdb::createDemoDatabase(path, rows); }).wall;
-    print(QStringLiteral("Demo database %1: %2 headers (created in %3 s)")
-              .arg(path, thousands(rows))
-              .arg(seconds, 0, 'f', 1));
-}
 
 SqlScript::Statement headerStatement() {
     const QDir dir(QStringLiteral(TORVA_CORPUS_DIR));
@@ -150,10 +108,6 @@ QString millis(const Timing::Sample& t) {
     return QStringLiteral("%1 ms cpu %2 ms wall").arg(t.cpu * 1e3, 10, 'f', 2).arg(t.wall * 1e3, 10, 'f', 2);
 }
 
-QString ratio(double a, double b) {
-    return QString::number(b > 0 ? a / b : 0, 'f', 2);
-}
-
 void printReader(const QString& label, const Timing::Sample& t, const Timing::Sample* rawSqlite = nullptr,
                  const Timing::Sample* rawQt = nullptr) {
     QString line = QStringLiteral("    %1 %2").arg(label, -34).arg(millis(t));
@@ -189,15 +143,111 @@ void runListWindow(const BenchOptions& o, const QString& smallPath, int smallRow
     print(QStringLiteral("RATIO list-window-memory-1m-vs-10k %1").arg(ratio(big.memoryKb, small.memoryKb)));
 }
 
+void printLookup(const QString& label, const LookupFigures& f) {
+    print(QStringLiteral("    %1 first screen %2   /sqlite3 %3 (%4 rows on screen)")
+              .arg(label, -18)
+              .arg(millis(f.firstScreen))
+              .arg(ratio(f.firstScreen.cpu, f.firstScreenRaw.cpu))
+              .arg(f.rows));
+    print(QStringLiteral("    %1 word search  %2   /sqlite3 %3")
+              .arg(QString(), -18)
+              .arg(millis(f.wordSearch))
+              .arg(ratio(f.wordSearch.cpu, f.wordSearchRaw.cpu)));
+}
+
+// The material lookup on a plant's master and on a small one, and the stock inquiry.
+void runMasters(const BenchOptions& o, const QString& smallPath, bool withSmall) {
+    const int rounds = o.quick ? 3 : 11;
+    // The lookup dialog the library creates at its load.
+    const std::unique_ptr<search::TF_PesquisaGlobal> lookupDialog(new search::TF_PesquisaGlobal);
+    search::F_PesquisaGlobal = lookupDialog.get();
+    const auto forget = qScopeGuard([] { search::F_PesquisaGlobal = nullptr; });
+    LookupFigures big, small;
+    StockInquiryFigures stock;
+    {
+        Connection c(o.dbPath);
+        big = measureMaterialLookup(c.db(), rounds, 20);
+        stock = measureStockInquiry(c.db(), rounds, 20);
+    }
+    if (withSmall) {
+        Connection c(smallPath);
+        small = measureMaterialLookup(c.db(), rounds, 20);
+    }
+    print(QStringLiteral(
+              "Material lookup (F3 in the item window's material edit): to the first screen of rows "
+              "painted, and a word search (\"PARAFUSO\"); against the lookup's statement, first 100 rows "
+              "on sqlite3 (median of %1)")
+              .arg(big.rounds));
+    printLookup(QStringLiteral("%1 materials:").arg(thousands(bench::kPlantMaterials)), big);
+    if (withSmall)
+        printLookup(QStringLiteral("%1 materials:").arg(thousands(bench::kSmallMaterials)), small);
+    print(QStringLiteral("Stock inquiry on material %1 (%2 stock records): Consulta to the window painted "
+                         "(%3 statements; median of %4)")
+              .arg(stock.material)
+              .arg(stock.warehouses)
+              .arg(stock.statements)
+              .arg(stock.rounds));
+    printReader(QStringLiteral("stock inquiry"), stock.inquiry, &stock.sqlite);
+    printReader(QStringLiteral("same statements on sqlite3"), stock.sqlite);
+    print(QStringLiteral("Targets: lookup-first-screen <= 1.50, lookup-word-search <= 1.50, "
+                         "lookup-200k-vs-10k-materials <= 1.20, stock-inquiry <= 1.50"));
+    print(QStringLiteral("RATIO lookup-first-screen %1")
+              .arg(ratio(big.firstScreen.cpu, big.firstScreenRaw.cpu)));
+    print(
+        QStringLiteral("RATIO lookup-word-search %1").arg(ratio(big.wordSearch.cpu, big.wordSearchRaw.cpu)));
+    if (withSmall)
+        print(QStringLiteral("RATIO lookup-200k-vs-10k-materials %1")
+                  .arg(ratio(big.firstScreen.cpu, small.firstScreen.cpu)));
+    print(QStringLiteral("RATIO stock-inquiry %1").arg(ratio(stock.inquiry.cpu, stock.sqlite.cpu)));
+}
+
+void printListing(const ListingFigures& f) {
+    print(
+        QStringLiteral("    %1 rows: %2 pages, %3 (median of %4); printing the rows held: peak memory +%5 MB")
+            .arg(thousands(f.rows), 6)
+            .arg(f.pages)
+            .arg(millis(f.median))
+            .arg(f.rounds)
+            .arg(f.memoryKb / 1024.0, 0, 'f', 1));
+}
+
+// The requisition list's listing to PDF, on 1,000 and 10,000 rows, each in a process of its own.
+void runListing(const BenchOptions& o) {
+    constexpr int kFew = 1000, kMany = 10000;
+    const int rounds = o.quick ? 1 : 3;
+    const ListingFigures few = measureListing(o.dbPath, kFew, rounds);
+    const ListingFigures many = measureListing(o.dbPath, kMany, rounds);
+    print(QStringLiteral("Listing of the requisition list to PDF, laid out and written page by page"));
+    printListing(few);
+    printListing(many);
+    print(QStringLiteral(
+        "Targets: listing-10k-vs-1k <= 11 (CPU time, rows read included), listing-memory-10k-vs-1k <= "
+        "1.50 (resident memory printing gains at most)"));
+    print(QStringLiteral("RATIO listing-10k-vs-1k %1").arg(ratio(many.median.cpu, few.median.cpu)));
+    print(QStringLiteral("RATIO listing-memory-10k-vs-1k %1").arg(ratio(many.memoryKb, few.memoryKb)));
+}
+
 int run(const BenchOptions& o) {
     if (!o.listWindowProbe.isEmpty())
         return runListWindowProbe(o.listWindowProbe, o.windowRounds);
+    if (!o.listingProbe.isEmpty())
+        return runListingProbe(o.listingProbe, o.listingRows, o.windowRounds);
     const int smallRows = std::max(1000, o.rows / 100);
     const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
                                                                  QStringLiteral("-small.db"));
+    if (o.mastersOnly || o.listingOnly) {
+        bench::ensureDemoDatabase(o.dbPath, o.rows, bench::kPlantMaterials);
+        if (o.mastersOnly && smallRows < o.rows)
+            bench::ensureDemoDatabase(smallPath, smallRows, bench::kSmallMaterials);
+        if (o.mastersOnly)
+            runMasters(o, smallPath, smallRows < o.rows);
+        else
+            runListing(o);
+        return 0;
+    }
     if (o.listWindowOnly) {
-        ensureDemoDatabase(o.dbPath, o.rows);
-        ensureDemoDatabase(smallPath, smallRows);
+        bench::ensureDemoDatabase(o.dbPath, o.rows, bench::kPlantMaterials);
+        bench::ensureDemoDatabase(smallPath, smallRows, bench::kSmallMaterials);
         runListWindow(o, smallPath, smallRows);
         return 0;
     }
@@ -224,9 +274,9 @@ int run(const BenchOptions& o) {
               .arg(longMillis / 10, 0, 'f', 1));
 
     const SqlScript::Statement statement = headerStatement();
-    ensureDemoDatabase(o.dbPath, o.rows);
+    bench::ensureDemoDatabase(o.dbPath, o.rows, bench::kPlantMaterials);
     if (smallRows < o.rows)
-        ensureDemoDatabase(smallPath, smallRows);
+        bench::ensureDemoDatabase(smallPath, smallRows, bench::kSmallMaterials);
 
     ReadFigures small;
     if (smallRows < o.rows) {
@@ -235,6 +285,9 @@ int run(const BenchOptions& o) {
         read.sqlite(HeaderRead::allRows); // warm the page cache
         small = measure(read, 100, o.repetitions, false, 10);
     }
+
+    // Each on connections of its own, closed before the one below is opened.
+    runMasters(o, smallPath, smallRows < o.rows);
 
     Connection c(o.dbPath);
     const HeaderRead read(c.db(), statement.text, statement.binds);
@@ -280,12 +333,13 @@ int run(const BenchOptions& o) {
     printReader(QStringLiteral("item save (Grava)"), save.path, &save.sqlite);
     printReader(QStringLiteral("same statements on sqlite3"), save.sqlite);
     print(QStringLiteral(
-        "Targets: first100 <= 1.20 (and alike on both sizes), scan <= 2.00, translate-cached < 2,"
-        " item-save <= 1.50"));
+        "Targets: first100 <= 1.10 (and alike on both sizes), scan <= 1.15, translate-cached <= 0.3 us,"
+        " item-save <= 1.10"));
     print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset.cpu, first.sqlite.cpu)));
     print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset.cpu, scan.sqlite.cpu)));
     print(QStringLiteral("RATIO item-save %1").arg(ratio(save.path.cpu, save.sqlite.cpu)));
     print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));
+    runListing(o);
     if (smallRows < o.rows)
         runListWindow(o, smallPath, smallRows);
     return 0;

@@ -1,5 +1,7 @@
 #include "DemoData.h"
 
+#include "DemoMasters.h"
+#include "DemoRows.h"
 #include "Fixture.h"
 #include "HostDatabase.h"
 #include "Schema.h"
@@ -20,72 +22,7 @@ namespace hostdb {
 
 namespace {
 
-// SplitMix64: small, fast and the same on every platform (std distributions are not).
-class Random {
-public:
-    explicit Random(quint64 seed) : state_(seed) {}
-    quint64 next() {
-        quint64 z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % quint64(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T> const T& pick(const QVector<T>& items) { return items[below(items.size())]; }
-
-private:
-    quint64 state_;
-};
-
-/// A prepared statement bound by position and stepped once per row.
-class Inserter {
-public:
-    Inserter(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("hostdb demo: ") + sqlite3_errmsg(db) + " in " + sql);
-    }
-    ~Inserter() { sqlite3_finalize(statement_); }
-    Inserter(const Inserter&) = delete;
-    Inserter& operator=(const Inserter&) = delete;
-
-    Inserter& null() {
-        sqlite3_bind_null(statement_, ++index_);
-        return *this;
-    }
-    Inserter& num(double value) {
-        sqlite3_bind_double(statement_, ++index_, value);
-        return *this;
-    }
-    Inserter& integer(qint64 value) {
-        sqlite3_bind_int64(statement_, ++index_, value);
-        return *this;
-    }
-    Inserter& text(const QByteArray& value) {
-        sqlite3_bind_text(statement_, ++index_, value.constData(), value.size(), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Inserter& optionalInteger(qint64 value) { return value ? integer(value) : null(); }
-    void row() {
-        if (sqlite3_step(statement_) != SQLITE_DONE)
-            throw std::runtime_error(std::string("hostdb demo: ") + sqlite3_errmsg(db_));
-        sqlite3_reset(statement_);
-        index_ = 0;
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-    int index_ = 0;
-};
-
-struct MaterialKind {
-    int family;
-    int group;
-    const char* name;
-    const char* unit;
-    QVector<const char*> specs;
-};
+using namespace demo;
 
 struct Material {
     int code;
@@ -103,48 +40,6 @@ struct Employee {
     int company;
     int costObject;
 };
-
-const QVector<MaterialKind>& materialKinds() {
-    static const QVector<MaterialKind> kinds = {
-        {1,
-         1,
-         "PARAFUSO SEXTAVADO",
-         "UN",
-         {"M6 X 20", "M8 X 40", "M10 X 50", "M12 X 60", "1/2 X 2", "3/8 X 1"}},
-        {1, 1, "PORCA SEXTAVADA", "UN", {"M6", "M8", "M10", "M12", "1/2", "3/8"}},
-        {1, 1, "ARRUELA LISA", "UN", {"M6", "M8", "M10", "M12", "5/16"}},
-        {1, 2, "ROLAMENTO", "PC", {"6201 ZZ", "6203 2RS", "6205 ZZ", "6305 2RS", "22210 E", "NU 205"}},
-        {1, 2, "RETENTOR", "PC", {"30X47X7", "35X52X7", "40X62X8", "45X65X10"}},
-        {2, 1, "CANETA ESFEROGRÁFICA", "UN", {"AZUL", "PRETA", "VERMELHA"}},
-        {2, 1, "PAPEL SULFITE", "PCT", {"A4 75G", "A3 75G", "OFÍCIO 75G"}},
-        {2, 1, "PASTA SUSPENSA", "UN", {"MARMORIZADA", "KRAFT", "PLÁSTICA"}},
-        {3, 1, "ÓLEO LUBRIFICANTE", "L", {"SAE 20W50", "SAE 15W40", "ISO VG 68", "ISO VG 220"}},
-        {3, 1, "GRAXA", "KG", {"DE LÍTIO EP2", "AZUL", "GRAFITADA"}},
-        {4, 1, "CABO FLEXÍVEL", "M", {"1,5MM²", "2,5MM²", "4MM²", "6MM²", "10MM²"}},
-        {4, 1, "DISJUNTOR", "PC", {"MONOPOLAR 10A", "MONOPOLAR 20A", "BIPOLAR 32A", "TRIPOLAR 63A"}},
-        {4, 2, "LÂMPADA LED", "UN", {"TUBULAR 18W", "BULBO 9W", "BULBO 15W", "REFLETOR 50W"}},
-        {4, 2, "FITA ISOLANTE", "RL", {"19MM X 10M", "19MM X 20M"}},
-        {5, 1, "LUVA DE PROTEÇÃO", "PC", {"VAQUETA", "NITRÍLICA", "LÁTEX", "MALHA PIGMENTADA"}},
-        {5, 1, "ÓCULOS DE SEGURANÇA", "UN", {"INCOLOR", "FUMÊ", "AMPLA VISÃO"}},
-        {5, 2, "PROTETOR AURICULAR", "UN", {"PLUG SILICONE", "TIPO CONCHA"}},
-        {5, 2, "BOTINA DE SEGURANÇA", "PC", {"Nº 38", "Nº 40", "Nº 42", "Nº 44"}},
-        {6, 1, "CHAVE COMBINADA", "PC", {"8MM", "10MM", "13MM", "17MM", "19MM"}},
-        {6, 1, "BROCA AÇO RÁPIDO", "PC", {"3MM", "6MM", "8MM", "10MM", "12MM"}},
-        {6, 2, "DISCO DE CORTE", "UN", {"4.1/2\"", "7\"", "9\""}},
-        {7, 1, "TUBO PVC SOLDÁVEL", "M", {"20MM", "25MM", "32MM", "50MM"}},
-        {7, 1, "REGISTRO DE ESFERA", "PC", {"1/2\"", "3/4\"", "1\""}},
-        {8, 1, "DETERGENTE NEUTRO", "L", {"GALÃO 5L", "FRASCO 500ML"}},
-        {8, 1, "PANO DE LIMPEZA", "UN", {"ALGODÃO", "MICROFIBRA"}},
-    };
-    return kinds;
-}
-
-constexpr const char* kFirstNames[] = {"ANA",      "BRUNO",  "CARLA",  "DANIEL",  "EDUARDO", "FERNANDA",
-                                       "GABRIEL",  "HELENA", "IGOR",   "JULIANA", "LUCAS",   "MARCOS",
-                                       "PATRÍCIA", "RAFAEL", "SANDRA", "TIAGO",   "VANESSA", "WAGNER"};
-constexpr const char* kLastNames[] = {"ALMEIDA", "BARBOSA", "CARVALHO", "COSTA",    "FERREIRA",
-                                      "GOMES",   "LIMA",    "MARTINS",  "OLIVEIRA", "PEREIRA",
-                                      "RIBEIRO", "ROCHA",   "SANTOS",   "SOUZA"};
 
 // Demo-only master data beyond the fixture: more warehouses, families, groups, commitments, accounts, cost
 // objects, vehicles, industrial objects, work and production orders.
@@ -226,10 +121,12 @@ constexpr int kFirstMaterial = 10001;
 constexpr int kMaterialCount = 2000;
 constexpr int kFirstRequisitionNumber = 101; // the fixture's sequence stands at 100
 constexpr int kDays = 544;                   // about a year and a half of requisitions, up to today
+constexpr int kProgressEvery = 100000;       // requisitions between two lines of progress
 
 class DemoBuilder {
 public:
-    DemoBuilder(sqlite3* db, int requisitions) : db_(db), requisitions_(requisitions), random_(20240628) {}
+    DemoBuilder(sqlite3* db, int requisitions, const DemoMasterSizes& masters, const DemoProgress& progress)
+        : db_(db), requisitions_(requisitions), masters_(masters), progress_(progress), random_(20240628) {}
 
     void build() {
         for (const char* statement : kMasterData)
@@ -244,6 +141,7 @@ public:
         buildEmployees();
         buildRequisitions();
         buildStock();
+        growMasters(db_, masters_, openingDate_, progress_);
         exec(db_, QStringLiteral("UPDATE ORA_SEQUENCES SET LAST_NUMBER = %1 "
                                  "WHERE SEQUENCE_NAME = 'TORVA_MAT.SQ_NUMERO_REQUISICAO'")
                       .arg(kFirstRequisitionNumber + requisitions_ - 1));
@@ -399,6 +297,8 @@ private:
                                                        {5, 3008}, {6, 3009}, {7, 3010}, {8, 3011}};
         static const QVector<const char*> users = {"JSILVA", "MSOUZA", "TORVA"};
         for (int i = 0; i < requisitions_; ++i) {
+            if (progress_ && i > 0 && i % kProgressEvery == 0)
+                progress_(QStringLiteral("  requisitions: %1 of %2").arg(i).arg(requisitions_));
             const int number = kFirstRequisitionNumber + i;
             const int day = int(qint64(i) * kDays / qMax(1, requisitions_));
             const QByteArray date = days_[day] + QByteArray(" ") + time(random_.below(600));
@@ -501,6 +401,8 @@ private:
 
     sqlite3* db_;
     int requisitions_;
+    DemoMasterSizes masters_;
+    const DemoProgress& progress_;
     Random random_;
     QVector<QByteArray> days_;
     QByteArray openingDate_;
@@ -511,7 +413,16 @@ private:
 
 } // namespace
 
-void createDemoDatabase(const QString& path, int requisitions) {
+DemoMasterSizes DemoMasterSizes::plant() {
+    return {200000, 5000, 2000, 20};
+}
+
+void createDemoDatabase(const QString& path, int requisitions, const DemoMasterSizes& masters,
+                        const DemoProgress& progress) {
+    auto step = [&](const QString& what) {
+        if (progress)
+            progress(what);
+    };
     QFile::remove(path);
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) {
@@ -528,9 +439,12 @@ void createDemoDatabase(const QString& path, int requisitions) {
         exec(db, QStringLiteral("BEGIN"));
         for (const QString& statement : bulkLoadDropStatements())
             exec(db, statement);
-        DemoBuilder(db, requisitions).build();
+        step(QStringLiteral("  rows..."));
+        DemoBuilder(db, requisitions, masters, progress).build();
+        step(QStringLiteral("  indexes and triggers..."));
         createSchema(db); // triggers and indexes back
         exec(db, QStringLiteral("COMMIT"));
+        step(QStringLiteral("  statistics..."));
         exec(db, QStringLiteral("PRAGMA synchronous = FULL; PRAGMA analysis_limit = 1000; ANALYZE"));
         // Written into the file: a program that reads it before any session opened it blocks no save.
         dialect::configureSharedAccess(db);

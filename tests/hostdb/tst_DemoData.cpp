@@ -137,6 +137,57 @@ private slots:
         DemoDb a(demo_, "first"), b(again, "second");
         QCOMPARE(a.value(kFingerprint).toString(), b.value(kFingerprint).toString());
     }
+
+    // The benchmark's masters, at a small scale: the sizes asked for, every grown material in the demo's
+    // groups with several units and a stock record (with its opening balance) in each warehouse that holds
+    // it, some blocked, some held everywhere; the requisitions the same as without the growth.
+    void growsMastersToTheAskedSizes() {
+        const QString grown = dir_.filePath("grown.db");
+        QStringList progress;
+        hostdb::createDemoDatabase(
+            grown, 300, {.materials = 3200, .employees = 400, .costObjects = 120, .warehouses = 12},
+            [&](const QString& line) { progress << line; });
+        DemoDb g(grown, "grown"), d(demo_, "plain");
+        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_MAT__MATERIAL").toInt(), 3200);
+        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_RH__FUNCIONARIO").toInt(), 400);
+        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_GER__OBJETO_CUSTO").toInt(), 120);
+        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_MAT__ALMOXARIFADO").toInt(), 12);
+        const QString newMaterials =
+            "FROM TORVA_MAT__MATERIAL M WHERE M.CODIGO_MATERIAL > (SELECT "
+            "MAX(CODIGO_MATERIAL) FROM TORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL < 100000)";
+        QCOMPARE(g.value("SELECT COUNT(*) " + newMaterials +
+                         " AND NOT EXISTS (SELECT 1 FROM TORVA_MAT__GRUPO G "
+                         "WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO)")
+                     .toInt(),
+                 0);
+        QCOMPARE(g.value("SELECT COUNT(*) " + newMaterials +
+                         " AND (SELECT COUNT(*) FROM "
+                         "TORVA_MAT__UNIDADE_EQUIVALENTE U WHERE U.CODIGO_MATERIAL = M.CODIGO_MATERIAL) = 0")
+                     .toInt(),
+                 0);
+        QCOMPARE(g.value("SELECT COUNT(*) " + newMaterials +
+                         " AND NOT EXISTS (SELECT 1 FROM TORVA_MAT__ESTOQUE E "
+                         "WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL)")
+                     .toInt(),
+                 0);
+        QCOMPARE(g.value("SELECT COUNT(*) FROM TORVA_MAT__ESTOQUE E WHERE E.CODIGO_MATERIAL > 100000 AND NOT "
+                         "EXISTS (SELECT 1 FROM "
+                         "TORVA_MAT__MOVIMENTO_ESTOQUE V WHERE V.CODIGO_MATERIAL = E.CODIGO_MATERIAL AND "
+                         "V.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO)")
+                     .toInt(),
+                 0);
+        QVERIFY(g.value("SELECT COUNT(*) " + newMaterials +
+                        " AND TORVA__VERIFICA_BLOQUEIO(M.CODIGO_MATERIAL, 'M') "
+                        "= 'B'")
+                    .toInt() > 0);
+        QVERIFY(g.value("SELECT COUNT(*) FROM (SELECT CODIGO_MATERIAL FROM TORVA_MAT__ESTOQUE GROUP BY "
+                        "CODIGO_MATERIAL HAVING COUNT(*) = 12)")
+                    .toInt() > 0);
+        const QString items = "SELECT COUNT(*) || '/' || SUM(QUANTIDADE_RETIRADA) || '/' || "
+                              "SUM(CODIGO_MATERIAL * NUMERO_REQUISICAO) FROM TORVA_MAT__ITEM_REQUISICAO";
+        QCOMPARE(g.value(items).toString(), d.value(items).toString());
+        QVERIFY(!progress.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_DemoData)

@@ -4,6 +4,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Session.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/report/ReportPrinter.h"
 #include "platform/ui/DBGrid.h"
 #include "requisition/RequisitionRecords.h"
 #include "requisition/TF_Imprime_Requisicao_Manual.h"
@@ -61,5 +62,5 @@ void printRequisitionListToPdf(QSqlDatabase& db, const QString& pdfPath) {
     window.show(); // showing runs the search of the current company
     const std::unique_ptr<PageFrameReport> listing = CriaListagem(
         window.findChild<ui::DBGrid*>(QStringLiteral("DBGrid1")), nullptr, nullptr, window.windowTitle());
-    report::ReportPainter::exportPdf(listing->layout(), pdfPath);
+    report::ReportPrinter::printToPdf(*listing, pdfPath);
 }

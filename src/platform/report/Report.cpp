@@ -45,6 +45,12 @@ Document Report::layout(const QDateTime& printTime) {
     return ReportLayout(*this, printTime).run();
 }
 
+int Report::layoutPages(const PageSink& sink, const QDateTime& printTime) {
+    if (beforePrint)
+        beforePrint();
+    return ReportLayout(*this, printTime).run(sink);
+}
+
 Document Report::layout() {
     return layout(QDateTime::currentDateTime());
 }

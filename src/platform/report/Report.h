@@ -4,6 +4,7 @@
 
 #include "Band.h"
 #include "ReportDocument.h"
+#include "ReportLayout.h"
 
 #include <QFont>
 #include <QMarginsF>
@@ -57,6 +58,9 @@ public:
     /// Runs the before-print event and lays the report out into pages, stamped with the time given.
     Document layout(const QDateTime& printTime);
     Document layout();
+    /// Runs the before-print event and lays the report out a page at a time into the sink, which
+    /// keeps no page it does not need; returns the number of pages handed over.
+    int layoutPages(const PageSink& sink, const QDateTime& printTime);
 
 private:
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;

@@ -36,27 +36,31 @@ ReportLayout::ReportLayout(Report& report, const QDateTime& printTime)
     : report_(report), printTime_(printTime) {}
 
 Document ReportLayout::run() {
+    run(PageSink());
+    return std::move(document_);
+}
+
+int ReportLayout::run(const PageSink& sink) {
+    sink_ = sink;
     document_.title = report_.title();
     db::Dataset* dataset = report_.dataSet();
-    int rows = 0;
-    if (dataset) {
-        if (!dataset->isOpen())
-            dataset->open();
-        rows = dataset->recordCount();
-    }
-    if (dataset && rows == 0 && !report_.printIfEmpty())
-        return document_;
+    if (dataset && !dataset->isOpen())
+        dataset->open();
+    if (dataset && dataset->isEmpty() && !report_.printIfEmpty())
+        return 0;
 
     const RowKeeper keeper(dataset);
     startPage();
-    for (int row = 0; row < rows; ++row) {
-        dataset->moveTo(row);
+    // Row by row as the dataset fetches them: a long listing is laid out while it is read.
+    for (int row = 0; dataset && !stopped_ && dataset->moveTo(row); ++row) {
         printFlowing(BandKind::Detail);
         ++detailCount_;
     }
-    printFlowing(BandKind::Summary);
-    finishPage();
-    return document_;
+    if (!stopped_)
+        printFlowing(BandKind::Summary);
+    if (!stopped_)
+        finishPage();
+    return pages_;
 }
 
 void ReportLayout::printFlowing(BandKind kind) {
@@ -69,6 +73,8 @@ void ReportLayout::printFlowing(BandKind kind) {
         // A band taller than a whole page still prints, alone on its page.
         if (flowOnPage_ > 0 && y_ + height > footerTop()) {
             finishPage();
+            if (stopped_)
+                return;
             startPage();
         }
         place(*band, height);
@@ -78,7 +84,7 @@ void ReportLayout::printFlowing(BandKind kind) {
 
 void ReportLayout::startPage() {
     Page page;
-    page.number = int(document_.pages.size()) + 1;
+    page.number = pages_ + 1;
     page.orientation = report_.orientation();
     page.size = report_.paperSize();
     document_.pages.push_back(std::move(page));
@@ -92,6 +98,12 @@ void ReportLayout::startPage() {
 void ReportLayout::finishPage() {
     y_ = footerTop();
     printBands(BandKind::PageFooter);
+    ++pages_;
+    if (!sink_)
+        return;
+    stopped_ = !sink_(document_.pages.back());
+    document_.pages.pop_back();
+    page_ = nullptr;
 }
 
 void ReportLayout::printBands(BandKind kind) {

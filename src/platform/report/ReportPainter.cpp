@@ -52,31 +52,52 @@ void ReportPainter::paintPage(const Page& page, QPainter& painter, double dotsPe
     painter.restore();
 }
 
+std::unique_ptr<QPdfWriter> ReportPainter::pdfWriter(const QString& fileName, const QString& title) {
+    auto writer = std::make_unique<QPdfWriter>(fileName);
+    writer->setTitle(title);
+    writer->setCreator(QStringLiteral("TORVA - Sistemas Corporativos"));
+    writer->setResolution(kPdfDotsPerInch);
+    return writer;
+}
+
 void ReportPainter::print(const Document& document, QPagedPaintDevice& device) {
-    if (document.isEmpty())
-        return;
-    device.setPageLayout(pageLayoutOf(document.pages.front()));
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw std::runtime_error(tr("Não foi possível iniciar a impressão").toStdString());
-    bool first = true;
-    for (const Page& page : document.pages) {
-        if (!first) {
-            device.setPageLayout(pageLayoutOf(page));
-            device.newPage();
-        }
-        first = false;
-        paintPage(page, painter, device.logicalDpiX());
-    }
-    painter.end();
+    PagedOutput output([&device]() -> QPagedPaintDevice& { return device; });
+    for (const Page& page : document.pages)
+        output.add(page);
+    output.finish();
 }
 
 void ReportPainter::exportPdf(const Document& document, const QString& fileName) {
-    QPdfWriter writer(fileName);
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("TORVA - Sistemas Corporativos"));
-    writer.setResolution(kPdfDotsPerInch);
-    print(document, writer);
+    if (document.isEmpty())
+        return;
+    const std::unique_ptr<QPdfWriter> writer = pdfWriter(fileName, document.title);
+    print(document, *writer);
+}
+
+PagedOutput::PagedOutput(std::function<QPagedPaintDevice&()> device) : deviceOf_(std::move(device)) {}
+
+PagedOutput::~PagedOutput() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PagedOutput::add(const Page& page) {
+    if (!device_) {
+        device_ = &deviceOf_();
+        device_->setPageLayout(pageLayoutOf(page));
+        if (!painter_.begin(device_))
+            throw std::runtime_error(tr("Não foi possível iniciar a impressão").toStdString());
+    } else {
+        device_->setPageLayout(pageLayoutOf(page));
+        device_->newPage();
+    }
+    ReportPainter::paintPage(page, painter_, device_->logicalDpiX());
+    ++pages_;
+}
+
+void PagedOutput::finish() {
+    if (painter_.isActive())
+        painter_.end();
 }
 
 } // namespace report

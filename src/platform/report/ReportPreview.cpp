@@ -2,11 +2,14 @@
 
 #include "Report.h"
 #include "ReportPainter.h"
+#include "ReportPrinter.h"
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ProgressDialog.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QPageSize>
 #include <QPainter>
@@ -55,7 +58,19 @@ void ReportPreview::askPdfFileName() {
 }
 
 bool ReportPreview::run(Report& report, QWidget* parent) {
-    Document document = report.layout();
+    Document document;
+    document.title = report.title();
+    {
+        ui::ProgressDialog progress(report.title(), parent);
+        report.layoutPages(
+            [&](Page& page) {
+                document.pages.push_back(std::move(page));
+                return progress.step(ReportPrinter::progressText(document.pages.back().number));
+            },
+            QDateTime::currentDateTime());
+        if (progress.wasCancelled())
+            return false;
+    }
     if (document.isEmpty())
         return false;
     ReportPreview preview(std::move(document), parent);

@@ -21,8 +21,8 @@ public:
     /// Writes the shown document to a PDF file.
     void saveAsPdf(const QString& fileName);
 
-    /// Lays a report out and shows it modally; shows nothing when the report has no pages.
-    /// Returns whether a preview was shown.
+    /// Lays a report out and shows it modally; shows nothing when the report has no pages or the
+    /// user cancelled a long layout in its progress window. Returns whether a preview was shown.
     static bool run(Report& report, QWidget* parent = nullptr);
 
 private:

@@ -3,7 +3,14 @@
 #include "Report.h"
 #include "ReportPainter.h"
 
+#include "platform/ui/ProgressDialog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QPdfWriter>
 #include <QPrinter>
+
+#include <memory>
 
 namespace report {
 
@@ -12,10 +19,56 @@ QString& installedOutput() {
     static QString fileName;
     return fileName;
 }
+
+// Lays the report out into the output a page at a time, with the progress window; false when cancelled.
+bool printPages(Report& report, PagedOutput& output) {
+    ui::ProgressDialog progress(report.title());
+    report.layoutPages(
+        [&](Page& page) {
+            output.add(page);
+            return progress.step(ReportPrinter::progressText(page.number));
+        },
+        QDateTime::currentDateTime());
+    output.finish();
+    return !progress.wasCancelled();
+}
 } // namespace
 
-void ReportPrinter::print(Report& report) {
-    print(report.layout());
+QString ReportPrinter::progressText(int page) {
+    return tr("Página %1").arg(page);
+}
+
+bool ReportPrinter::print(Report& report) {
+    if (!outputFileName().isEmpty())
+        return printToPdf(report, outputFileName());
+    std::unique_ptr<QPrinter> printer;
+    PagedOutput output([&]() -> QPagedPaintDevice& {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setFullPage(true);
+        printer->setDocName(report.title());
+        return *printer;
+    });
+    if (printPages(report, output))
+        return true;
+    if (printer)
+        printer->abort();
+    return false;
+}
+
+bool ReportPrinter::printToPdf(Report& report, const QString& fileName) {
+    std::unique_ptr<QPdfWriter> writer;
+    bool finished = false;
+    {
+        PagedOutput output([&]() -> QPagedPaintDevice& {
+            writer = ReportPainter::pdfWriter(fileName, report.title());
+            return *writer;
+        });
+        finished = printPages(report, output);
+    }
+    writer.reset();
+    if (!finished)
+        QFile::remove(fileName);
+    return finished;
 }
 
 void ReportPrinter::print(const Document& document) {

@@ -128,6 +128,13 @@ int ModalRunner::showModal(QWidget* window) {
     return guard ? guard->property(kModalResultProperty).toInt() : 0;
 }
 
+void ModalRunner::showProgress(QWidget* window) {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    if (installedHook())
+        runHook(window);
+}
+
 void ModalRunner::setModalResult(QWidget* window, int result) {
     window->setProperty(kModalResultProperty, result);
     window->close();

@@ -18,6 +18,9 @@ public:
     /// Shows any window modally until it is hidden; a QDialog goes through exec(). The result of a
     /// plain widget is its "modalResult" property (0 when unset), see setModalResult().
     static int showModal(QWidget* window);
+    /// Shows a window that stays open while work goes on (a progress window) and returns at once; it
+    /// is application modal while visible. A hook receives it once, shown, and may drive it.
+    static void showProgress(QWidget* window);
     /// Sets the result a plain modal widget returns and closes it.
     static void setModalResult(QWidget* window, int result);
 

@@ -5,9 +5,12 @@
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/Units.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ProgressDialog.h"
 #include "support/HostFixture.h"
 #include "support/PdfText.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,6 +185,93 @@ private slots:
         MaterialReport none(0);
         QVERIFY(!ReportPreview::run(none.report));
         QCOMPARE(shown.size(), 1);
+    }
+
+    // Laid out for a sink, the pages come one by one in order, each as layout() makes it, and none is
+    // kept; a sink that refuses a page stops the layout after it, the dataset back on its row.
+    void pagesGoToTheSinkOneByOne() {
+        MaterialReport r(1007);
+        const Document whole = r.report.layout(QDateTime(QDate(2024, 6, 10), QTime(8, 0)));
+        QVERIFY(whole.pages.size() > 2);
+        QStringList handed;
+        std::vector<QStringList> texts;
+        const int pages = r.report.layoutPages(
+            [&](Page& page) {
+                texts.push_back(page.texts());
+                return true;
+            },
+            QDateTime(QDate(2024, 6, 10), QTime(8, 0)));
+        QCOMPARE(pages, int(whole.pages.size()));
+        QCOMPARE(int(texts.size()), pages);
+        for (size_t i = 0; i < texts.size(); ++i)
+            QCOMPARE(texts[i], whole.pages[i].texts());
+
+        r.materials.moveTo(3);
+        handed.clear();
+        QCOMPARE(r.report.layoutPages(
+                     [&](Page& page) {
+                         handed << QString::number(page.number);
+                         return page.number < 2;
+                     },
+                     QDateTime::currentDateTime()),
+                 2);
+        QCOMPARE(handed, QStringList({"1", "2"}));
+        QCOMPARE(r.materials.currentRow(), 3);
+    }
+
+    // Printing or previewing that takes longer than the delay shows the pages done so far in a progress
+    // window; its Cancel stops the work: no file, no preview, the dataset back on its row.
+    void cancelStopsLongPrinting_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("printing to PDF") << false;
+        QTest::newRow("preview") << true;
+    }
+    void cancelStopsLongPrinting() {
+        QFETCH(bool, preview);
+        MaterialReport r(1007);
+        r.materials.open();
+        r.materials.moveTo(3);
+        const auto delay = ui::ProgressDialog::setDelay(std::chrono::milliseconds(0));
+        QStringList windows, progress;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            windows << window->objectName();
+            if (auto* dialog = qobject_cast<ui::ProgressDialog*>(window)) {
+                progress << dialog->Label1->text();
+                QCOMPARE(dialog->windowTitle(), QString("Materiais"));
+                dialog->B_Cancela->click();
+            }
+        });
+        QTemporaryDir dir;
+        const QString file = dir.filePath("materiais.pdf");
+        const bool finished =
+            preview ? ReportPreview::run(r.report) : ReportPrinter::printToPdf(r.report, file);
+        ui::ProgressDialog::setDelay(delay);
+        QVERIFY(!finished);
+        QCOMPARE(windows, QStringList{"ProgressDialog"});
+        QCOMPARE(progress, QStringList{"Página 1"});
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(r.materials.currentRow(), 3);
+    }
+
+    // Not cancelled, the progress window goes away and every page is printed.
+    void progressWindowLetsLongPrintingFinish() {
+        MaterialReport r(1007);
+        const int pages = int(r.report.layout().pages.size());
+        const auto delay = ui::ProgressDialog::setDelay(std::chrono::milliseconds(0));
+        QStringList windows;
+        QPointer<QWidget> progress;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+            windows << window->objectName();
+            progress = window;
+        });
+        QTemporaryDir dir;
+        const QString file = dir.filePath("materiais.pdf");
+        const bool finished = ReportPrinter::printToPdf(r.report, file);
+        ui::ProgressDialog::setDelay(delay);
+        QVERIFY(finished);
+        QCOMPARE(windows, QStringList{"ProgressDialog"});
+        QVERIFY(!progress);
+        QCOMPARE(pdf::pageCount(file), pages);
     }
 };
 
