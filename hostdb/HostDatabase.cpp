@@ -7,9 +7,9 @@
 #include "platform/dialect/OracleDialect.h"
 #include "platform/dialect/SharedAccess.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -76,7 +76,8 @@ void registerRoutines(sqlite3* db, const QString& user) {
 QString forDatabase(const QSqlDatabase& db, const QString& standInSql) {
     if (!isPostgres(db))
         return standInSql;
-    static const QRegularExpression schemaObject(QStringLiteral("\\b([A-Za-z0-9]+(?:_[A-Za-z0-9]+)*)__([A-Za-z0-9_]+)"));
+    static const QRegularExpression schemaObject(
+        QStringLiteral("\\b([A-Za-z0-9]+(?:_[A-Za-z0-9]+)*)__([A-Za-z0-9_]+)"));
     static const QRegularExpression ifNull(QStringLiteral("\\bIFNULL\\s*\\("),
                                            QRegularExpression::CaseInsensitiveOption);
     QString sql = standInSql;

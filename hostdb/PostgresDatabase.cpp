@@ -57,9 +57,9 @@ QSqlDatabase connect(const QString& conninfo, const QString& connectionName) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db::applyConnInfo(db, conninfo);
     if (!db.open())
-        throw std::runtime_error(("hostdb: cannot connect to PostgreSQL (" + conninfo + "): " +
-                                  db.lastError().text())
-                                     .toStdString());
+        throw std::runtime_error(
+            ("hostdb: cannot connect to PostgreSQL (" + conninfo + "): " + db.lastError().text())
+                .toStdString());
     return db;
 }
 
@@ -77,11 +77,20 @@ void appendCopyText(QByteArray& line, const char* text, int length) {
     for (int i = 0; i < length; ++i) {
         const char c = text[i];
         switch (c) {
-        case '\\': line += "\\\\"; break;
-        case '\t': line += "\\t"; break;
-        case '\n': line += "\\n"; break;
-        case '\r': line += "\\r"; break;
-        default: line += c;
+        case '\\':
+            line += "\\\\";
+            break;
+        case '\t':
+            line += "\\t";
+            break;
+        case '\n':
+            line += "\\n";
+            break;
+        case '\r':
+            line += "\\r";
+            break;
+        default:
+            line += c;
         }
     }
 }
@@ -95,7 +104,8 @@ void copyTable(sqlite3* source, PGconn* target, const QString& table) {
     for (int i = 0; i < sqlite3_column_count(stmt); ++i)
         columns << QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower();
     {
-        const QString copy = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(postgresName(table), columns.join(u','));
+        const QString copy =
+            QStringLiteral("COPY %1 (%2) FROM STDIN").arg(postgresName(table), columns.join(u','));
         PGresult* started = PQexec(target, copy.toUtf8().constData());
         const bool ready = PQresultStatus(started) == PGRES_COPY_IN;
         const QString error = QString::fromUtf8(PQresultErrorMessage(started)).trimmed();
@@ -164,19 +174,21 @@ QSqlDatabase openPostgres(const QString& conninfo, const QString& connectionName
     QSqlDatabase db = connect(conninfo, connectionName);
     PGconn* conn = pgHandle(db);
     prepareSession(conn, user);
-    if (scalar(conn, QStringLiteral("SELECT to_regclass('torva_mat.requisicao') IS NULL")) == QLatin1String("t"))
+    if (scalar(conn, QStringLiteral("SELECT to_regclass('torva_mat.requisicao') IS NULL")) ==
+        QLatin1String("t"))
         createPostgresSchema(db);
     return db;
 }
 
 bool postgresIsEmpty(const QSqlDatabase& db) {
-    return scalar(pgHandle(db), QStringLiteral("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                                               "c.relnamespace WHERE c.relkind IN ('r', 'v', 'p') AND n.nspname "
-                                               "NOT IN ('pg_catalog', 'information_schema', 'oracle', 'plvdate', "
-                                               "'plvstr', 'plvchr', 'plvsubst', 'plunit', 'plvlex', 'dbms_alert', "
-                                               "'dbms_assert', 'dbms_output', 'dbms_pipe', 'dbms_random', "
-                                               "'dbms_utility', 'utl_file', 'dbms_sql') AND NOT (n.nspname = "
-                                               "'public' AND c.relname = 'dual') AND n.nspname NOT LIKE 'pg_%'")) ==
+    return scalar(pgHandle(db),
+                  QStringLiteral("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                 "c.relnamespace WHERE c.relkind IN ('r', 'v', 'p') AND n.nspname "
+                                 "NOT IN ('pg_catalog', 'information_schema', 'oracle', 'plvdate', "
+                                 "'plvstr', 'plvchr', 'plvsubst', 'plunit', 'plvlex', 'dbms_alert', "
+                                 "'dbms_assert', 'dbms_output', 'dbms_pipe', 'dbms_random', "
+                                 "'dbms_utility', 'utl_file', 'dbms_sql') AND NOT (n.nspname = "
+                                 "'public' AND c.relname = 'dual') AND n.nspname NOT LIKE 'pg_%'")) ==
            QLatin1String("0");
 }
 
@@ -187,14 +199,16 @@ void createPostgresSchema(const QSqlDatabase& db) {
     PQclear(r);
     if (scalar(conn, QStringLiteral("SELECT count(*) FROM pg_extension WHERE extname = 'orafce'")) !=
         QLatin1String("1"))
-        throw std::runtime_error("hostdb: the database has no orafce extension and the user may not create it "
-                                 "(CREATE EXTENSION orafce as a superuser)");
+        throw std::runtime_error(
+            "hostdb: the database has no orafce extension and the user may not create it "
+            "(CREATE EXTENSION orafce as a superuser)");
     run(conn, QStringLiteral("BEGIN"));
     try {
         run(conn, QStringLiteral("SET LOCAL client_min_messages = warning"));
         // Oracle's one-row table, for statements that keep "FROM DUAL".
         run(conn, QStringLiteral("CREATE TABLE IF NOT EXISTS public.dual (dummy varchar(1))"));
-        run(conn, QStringLiteral("INSERT INTO public.dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM public.dual)"));
+        run(conn, QStringLiteral(
+                      "INSERT INTO public.dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM public.dual)"));
         for (const QString& statement : postgresSchemaStatements())
             run(conn, statement);
         run(conn, QStringLiteral("COMMIT"));
@@ -213,16 +227,18 @@ void copyIntoPostgres(sqlite3* source, const QSqlDatabase& target) {
         run(conn, QStringLiteral("ALTER TABLE torva_mat.item_requisicao DISABLE TRIGGER USER"));
         run(conn, QStringLiteral("ALTER TABLE torva_mat.requisicao DISABLE TRIGGER USER"));
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(source,
-                           "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%\\_\\_%' ESCAPE '\\' "
-                           "ORDER BY rowid",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(
+            source,
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%\\_\\_%' ESCAPE '\\' "
+            "ORDER BY rowid",
+            -1, &stmt, nullptr);
         while (sqlite3_step(stmt) == SQLITE_ROW)
             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
         sqlite3_finalize(stmt);
         for (const QString& table : tables)
             copyTable(source, conn, table);
-        sqlite3_prepare_v2(source, "SELECT SEQUENCE_NAME, LAST_NUMBER FROM ORA_SEQUENCES WHERE LAST_NUMBER > 0", -1,
+        sqlite3_prepare_v2(source,
+                           "SELECT SEQUENCE_NAME, LAST_NUMBER FROM ORA_SEQUENCES WHERE LAST_NUMBER > 0", -1,
                            &stmt, nullptr);
         while (sqlite3_step(stmt) == SQLITE_ROW)
             run(conn, QStringLiteral("SELECT setval('%1', %2)")
@@ -249,8 +265,9 @@ void createPostgresDemo(const QString& conninfo, int requisitions) {
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw std::runtime_error("The PostgreSQL database already holds tables: the demo is only created in "
-                                     "an empty database");
+            throw std::runtime_error(
+                "The PostgreSQL database already holds tables: the demo is only created in "
+                "an empty database");
         }
         prepareSession(pgHandle(db), QStringLiteral("TORVA"));
         createPostgresSchema(db);
@@ -274,10 +291,12 @@ void createPostgresDemo(const QString& conninfo, int requisitions) {
     QSqlDatabase::removeDatabase(name);
 }
 
-QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connectionName, const QString& user) {
+QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connectionName,
+                                 const QString& user) {
     static int serial = 0;
     const QString templateName = QStringLiteral("torva_fixture_%1").arg(schemaFingerprint());
-    const QString database = QStringLiteral("torva_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+    const QString database =
+        QStringLiteral("torva_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++serial);
     const QString admin = connectionName + QStringLiteral("_admin");
     {
         QSqlDatabase db = connect(conninfo, admin);
@@ -285,8 +304,8 @@ QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connect
         // One process builds the template; the others wait for it.
         run(conn, QStringLiteral("SELECT pg_advisory_lock(7436001)"));
         try {
-            if (scalar(conn, QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(templateName)) ==
-                QLatin1String("0")) {
+            if (scalar(conn, QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'")
+                                 .arg(templateName)) == QLatin1String("0")) {
                 const QString building = templateName + QStringLiteral("_build");
                 run(conn, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
                 run(conn, QStringLiteral("CREATE DATABASE %1").arg(building));
@@ -298,7 +317,8 @@ QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connect
                         throw std::runtime_error("hostdb: cannot open the fixture template");
                     prepareSession(pgHandle(t), user);
                     createPostgresSchema(t);
-                    QSqlDatabase source = open(QStringLiteral(":memory:"), admin + QStringLiteral("_source"), user);
+                    QSqlDatabase source =
+                        open(QStringLiteral(":memory:"), admin + QStringLiteral("_source"), user);
                     loadFixture(handle(source));
                     copyIntoPostgres(handle(source), t);
                     source.close();
@@ -313,8 +333,9 @@ QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connect
             throw;
         }
         // The databases of fixtures no longer open: this process's closed ones and those of processes gone.
-        PGresult* stale = PQexec(conn, "SELECT d.datname FROM pg_database d WHERE d.datname LIKE 'torva\\_test\\_%' "
-                                       "AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.datname = d.datname)");
+        PGresult* stale =
+            PQexec(conn, "SELECT d.datname FROM pg_database d WHERE d.datname LIKE 'torva\\_test\\_%' "
+                         "AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.datname = d.datname)");
         QStringList drops;
         for (int r = 0; r < PQntuples(stale); ++r) {
             const QString name = QString::fromUtf8(PQgetvalue(stale, r, 0));
@@ -324,7 +345,8 @@ QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connect
         }
         PQclear(stale);
         for (const QString& name : drops)
-            PQclear(PQexec(conn, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name).toUtf8().constData()));
+            PQclear(
+                PQexec(conn, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name).toUtf8().constData()));
         // A template may be copied by one process at a time.
         run(conn, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
         run(conn, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(database, templateName));
@@ -336,7 +358,8 @@ QSqlDatabase openPostgresFixture(const QString& conninfo, const QString& connect
     db.close();
     db.setDatabaseName(database);
     if (!db.open())
-        throw std::runtime_error(("hostdb: cannot open " + database + ": " + db.lastError().text()).toStdString());
+        throw std::runtime_error(
+            ("hostdb: cannot open " + database + ": " + db.lastError().text()).toStdString());
     prepareSession(pgHandle(db), user);
     return db;
 }

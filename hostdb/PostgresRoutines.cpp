@@ -14,29 +14,35 @@ namespace {
 #define PG_DAY_END(D) "(date_trunc('day', coalesce(" D ", public.ora_sysdate())) + interval '1 day')"
 
 #define PG_PHYSICAL_BALANCE                                                                                  \
-    "(SELECT coalesce(sum(quantidade), 0) FROM torva_mat.movimento_estoque WHERE codigo_material = p_material" \
-    " AND codigo_almoxarifado = p_almoxarifado AND data < " PG_DAY_END("p_data") ")"                          \
-    " - (SELECT coalesce(sum(quantidade_retirada), 0) FROM torva_mat.item_requisicao"                        \
-    " WHERE codigo_material = p_material AND codigo_almoxarifado = p_almoxarifado"                           \
-    " AND (data_atendimento IS NULL OR data_atendimento < " PG_DAY_END("p_data") "))"
+    "(SELECT coalesce(sum(quantidade), 0) FROM torva_mat.movimento_estoque WHERE codigo_material = "         \
+    "p_material"                                                                                             \
+    " AND codigo_almoxarifado = p_almoxarifado AND data < " PG_DAY_END(                                      \
+        "p_data") ")"                                                                                        \
+                  " - (SELECT coalesce(sum(quantidade_retirada), 0) FROM torva_mat.item_requisicao"          \
+                  " WHERE codigo_material = p_material AND codigo_almoxarifado = p_almoxarifado"             \
+                  " AND (data_atendimento IS NULL OR data_atendimento < " PG_DAY_END("p_data") "))"
 
 // A setting of the session as a number, with its default.
-#define PG_SETTING(NAME, DEFAULT) "coalesce(nullif(current_setting('torva." NAME "', true), ''), '" DEFAULT "')"
+#define PG_SETTING(NAME, DEFAULT)                                                                            \
+    "coalesce(nullif(current_setting('torva." NAME "', true), ''), '" DEFAULT "')"
 
 constexpr const char* kRoutines[] = {
     // Server clock and session user.
     "CREATE OR REPLACE FUNCTION public.ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$ "
-    "SELECT (localtimestamp + " PG_SETTING("clock_offset", "0") "::bigint * interval '1 second')::timestamp(0) $$",
+    "SELECT (localtimestamp + " PG_SETTING("clock_offset",
+                                           "0") "::bigint * interval '1 second')::timestamp(0) $$",
     "CREATE OR REPLACE FUNCTION public.ora_user() RETURNS varchar LANGUAGE sql STABLE AS $$ "
-    "SELECT coalesce(nullif(current_setting('torva.session_user', true), ''), upper(session_user::text))::varchar $$",
+    "SELECT coalesce(nullif(current_setting('torva.session_user', true), ''), "
+    "upper(session_user::text))::varchar $$",
 
     // Oracle's TO_CHAR of a text gives the text; PostgreSQL has TO_CHAR only for numbers and dates.
     "CREATE OR REPLACE FUNCTION public.to_char(p text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT p $$",
 
     // TORVA: session package, company permission, error messages.
     "CREATE OR REPLACE FUNCTION torva.set_nls_parameters() RETURNS void LANGUAGE sql AS $$ "
-    "SELECT set_config('torva.nls_calls', (" PG_SETTING("nls_calls", "0") "::int + 1)::text, false); "
-    "SELECT set_config('datestyle', 'ISO, DMY', false); $$",
+    "SELECT set_config('torva.nls_calls', (" PG_SETTING(
+        "nls_calls", "0") "::int + 1)::text, false); "
+                          "SELECT set_config('datestyle', 'ISO, DMY', false); $$",
     "CREATE OR REPLACE FUNCTION torva.pkg_torva__set_empresa(p numeric) RETURNS void LANGUAGE sql AS $$ "
     "SELECT CASE WHEN p IS NOT NULL THEN set_config('torva.company', p::bigint::text, false) END; $$",
     "CREATE OR REPLACE FUNCTION torva.pkg_torva__get_empresa() RETURNS numeric LANGUAGE sql STABLE AS $$ "
@@ -58,46 +64,55 @@ constexpr const char* kRoutines[] = {
     "AND codigo_empresa = p) THEN 1 ELSE 0 END::numeric $$",
 
     // Stock, cost and unit routines.
-    "CREATE OR REPLACE FUNCTION torva_mat.pkg_conta_corrente_estoque__quantidade_convertida(p_material numeric, "
+    "CREATE OR REPLACE FUNCTION torva_mat.pkg_conta_corrente_estoque__quantidade_convertida(p_material "
+    "numeric, "
     "p_quantidade numeric, p_unidade text) RETURNS numeric LANGUAGE sql STABLE AS $$ "
     "SELECT round(p_quantidade * fator, 6) FROM ("
     " SELECT 1::numeric AS fator, 1 AS ordem FROM torva_mat.material WHERE codigo_material = p_material"
     " AND codigo_unidade_medida = p_unidade"
     " UNION ALL SELECT quantidade_caixa, 2 FROM torva_ven.produto WHERE codigo_material = p_material"
     " AND codigo_unidade_medida = p_unidade"
-    " UNION ALL SELECT fator_conversao, 3 FROM torva_mat.unidade_equivalente WHERE codigo_material = p_material"
+    " UNION ALL SELECT fator_conversao, 3 FROM torva_mat.unidade_equivalente WHERE codigo_material = "
+    "p_material"
     " AND codigo_unidade_medida = p_unidade) u ORDER BY ordem LIMIT 1 $$",
-    "CREATE OR REPLACE FUNCTION torva_mat.estoque_atual_almoxarifado(p_material numeric, p_almoxarifado numeric, "
+    "CREATE OR REPLACE FUNCTION torva_mat.estoque_atual_almoxarifado(p_material numeric, p_almoxarifado "
+    "numeric, "
     "p_data timestamp) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT " PG_PHYSICAL_BALANCE " $$",
     "CREATE OR REPLACE FUNCTION torva_mat.pkg_requisicao_reservado__saldo_disponivel(p_material numeric, "
     "p_almoxarifado numeric, p_data timestamp, p_ano numeric DEFAULT NULL, p_numero numeric DEFAULT NULL) "
     "RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT " PG_PHYSICAL_BALANCE
     " - (SELECT coalesce(sum(quantidade), 0) FROM torva_mat.requisicao_reservado"
     " WHERE codigo_material = p_material AND codigo_almoxarifado = p_almoxarifado"
-    " AND (p_ano IS NULL OR NOT (ano_requisicao = p_ano AND numero_requisicao IS NOT DISTINCT FROM p_numero))) $$",
-    "CREATE OR REPLACE FUNCTION torva_mat.custo_medio(p_material numeric, p_data timestamp, p_empresa numeric) "
+    " AND (p_ano IS NULL OR NOT (ano_requisicao = p_ano AND numero_requisicao IS NOT DISTINCT FROM "
+    "p_numero))) $$",
+    "CREATE OR REPLACE FUNCTION torva_mat.custo_medio(p_material numeric, p_data timestamp, p_empresa "
+    "numeric) "
     "RETURNS numeric LANGUAGE sql STABLE AS $$ "
     "SELECT coalesce(round(sum(m.quantidade * m.valor_unitario) / nullif(sum(m.quantidade), 0), 4), 0)"
     " FROM torva_mat.movimento_estoque m JOIN torva_mat.almoxarifado a"
     " ON a.codigo_almoxarifado = m.codigo_almoxarifado"
     " WHERE m.codigo_material = p_material AND m.quantidade > 0 AND m.valor_unitario IS NOT NULL"
-    " AND (coalesce(p_empresa, 0) = 0 OR a.codigo_empresa = p_empresa) AND m.data < " PG_DAY_END("p_data") " $$",
+    " AND (coalesce(p_empresa, 0) = 0 OR a.codigo_empresa = p_empresa) AND m.data < " PG_DAY_END(
+        "p_data") " $$",
     "CREATE OR REPLACE FUNCTION torva_mat.consumo_medio(p_material numeric, p_data timestamp) "
     "RETURNS numeric LANGUAGE sql STABLE AS $$ "
     "SELECT round(coalesce(sum(quantidade_retirada), 0) / 12.0, 3) FROM torva_mat.item_requisicao"
-    " WHERE codigo_material = p_material AND data_atendimento < " PG_DAY_END("p_data")
-    " AND data_atendimento >= date_trunc('day', coalesce(p_data, public.ora_sysdate())) - interval '83 days' $$",
+    " WHERE codigo_material = p_material AND data_atendimento < " PG_DAY_END(
+        "p_data") " AND data_atendimento >= date_trunc('day', coalesce(p_data, public.ora_sysdate())) - "
+                  "interval '83 days' $$",
     "CREATE OR REPLACE FUNCTION torva_mat.permite_estoque_negativo(p_material numeric) RETURNS numeric "
     "LANGUAGE sql STABLE AS $$ SELECT coalesce((SELECT permite_estoque_negativo FROM torva_mat.material "
     "WHERE codigo_material = p_material), 0) $$",
     "CREATE OR REPLACE FUNCTION torva.verifica_bloqueio(p_material numeric, p_tipo text) RETURNS varchar "
     "LANGUAGE sql STABLE AS $$ SELECT coalesce((SELECT tipo FROM torva_mat.historico_bloqueio_material "
-    "WHERE p_tipo = 'M' AND codigo_material = p_material ORDER BY data DESC, id_historico_bloqueio_material DESC "
+    "WHERE p_tipo = 'M' AND codigo_material = p_material ORDER BY data DESC, id_historico_bloqueio_material "
+    "DESC "
     "LIMIT 1), 'D')::varchar $$",
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_conta_contabil__possui_filhos(p numeric) RETURNS numeric "
     "LANGUAGE sql STABLE AS $$ SELECT CASE WHEN EXISTS (SELECT 1 FROM torva_fis.conta_contabil "
     "WHERE codigo_conta_contabil_pai = p) THEN 1 ELSE 0 END::numeric $$",
-    "CREATE OR REPLACE FUNCTION torva_fro.descricao_equipamento(p numeric) RETURNS varchar LANGUAGE sql STABLE "
+    "CREATE OR REPLACE FUNCTION torva_fro.descricao_equipamento(p numeric) RETURNS varchar LANGUAGE sql "
+    "STABLE "
     "AS $$ SELECT descricao FROM torva_fro.equipamento WHERE codigo_equipamento = p $$",
 
     // Online accounting. PostgreSQL rolls back everything a refused statement's transaction did, so the
@@ -105,13 +120,16 @@ constexpr const char* kRoutines[] = {
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void "
     "LANGUAGE sql AS $$ SELECT NULL::void $$",
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_inconsistencia_contabil__zera_inconsistencia() RETURNS void "
-    "LANGUAGE sql AS $$ DELETE FROM torva_fis.inconsistencia_contabilizacao WHERE usuario = public.ora_user() $$",
+    "LANGUAGE sql AS $$ DELETE FROM torva_fis.inconsistencia_contabilizacao WHERE usuario = "
+    "public.ora_user() $$",
 
     // Views.
     "CREATE OR REPLACE VIEW torva_mat.v_requisicao AS SELECT r.*, f.nome AS funcionario, "
-    "(CASE WHEN EXISTS (SELECT 1 FROM torva_mat.fechamento_estoque fe WHERE fe.codigo_empresa = r.codigo_empresa "
+    "(CASE WHEN EXISTS (SELECT 1 FROM torva_mat.fechamento_estoque fe WHERE fe.codigo_empresa = "
+    "r.codigo_empresa "
     "AND r.data::date <= fe.data_fechamento::date) THEN 'A' ELSE 'N' END)::char(1) AS situacao "
-    "FROM torva_mat.requisicao r LEFT JOIN torva_rh.funcionario f ON f.codigo_funcionario = r.codigo_funcionario",
+    "FROM torva_mat.requisicao r LEFT JOIN torva_rh.funcionario f ON f.codigo_funcionario = "
+    "r.codigo_funcionario",
     "CREATE OR REPLACE VIEW torva_mat.v_almoxarifado AS SELECT a.* FROM torva_mat.almoxarifado a "
     "WHERE coalesce(a.ativo, 1) = 1",
     "CREATE OR REPLACE VIEW torva_mat.v_material AS SELECT m.* FROM torva_mat.material m",

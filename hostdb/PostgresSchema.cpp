@@ -36,9 +36,10 @@ std::vector<QStringList> rows(sqlite3* db, const QString& sql) {
 QString tableStatement(sqlite3* db, const QString& table) {
     QStringList columns;
     QStringList key;
-    for (const QStringList& c : rows(db, QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info('%1') "
-                                                        "ORDER BY cid")
-                                             .arg(table))) {
+    for (const QStringList& c :
+         rows(db, QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info('%1') "
+                                 "ORDER BY cid")
+                      .arg(table))) {
         QString column = c[0].toLower() + QLatin1Char(' ') + postgresType(c[1]);
         if (c[2] == QLatin1String("1"))
             column += QStringLiteral(" NOT NULL");
@@ -58,10 +59,11 @@ QString tableStatement(sqlite3* db, const QString& table) {
 QStringList indexStatements(sqlite3* db, const QString& table) {
     QStringList out;
     for (const QStringList& index :
-         rows(db, QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list('%1') WHERE origin = 'c'").arg(table))) {
+         rows(db, QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list('%1') WHERE origin = 'c'")
+                      .arg(table))) {
         QStringList columns;
-        for (const QStringList& c :
-             rows(db, QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno").arg(index[0])))
+        for (const QStringList& c : rows(
+                 db, QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno").arg(index[0])))
             columns << c[0].toLower();
         // Index names are per schema on PostgreSQL: the bare name after the schema prefix.
         out << QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
@@ -83,8 +85,9 @@ QStringList buildStatements() {
             exec(raw, statement);
 
     QStringList statements;
-    const auto tables = rows(raw, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                                                 "LIKE '%\\_\\_%' ESCAPE '\\' ORDER BY rowid"));
+    const auto tables =
+        rows(raw, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                 "LIKE '%\\_\\_%' ESCAPE '\\' ORDER BY rowid"));
     QStringList schemas;
     for (const QStringList& t : tables) {
         const QString schema = postgresName(t[0]).section(QLatin1Char('.'), 0, 0);
@@ -97,9 +100,10 @@ QStringList buildStatements() {
         statements << tableStatement(raw, t[0]);
         statements << indexStatements(raw, t[0]);
     }
-    for (const QStringList& s : rows(raw, QStringLiteral("SELECT SEQUENCE_NAME, INCREMENT_BY FROM ORA_SEQUENCES")))
-        statements << QStringLiteral("CREATE SEQUENCE IF NOT EXISTS %1 INCREMENT BY %2")
-                          .arg(s[0].toLower(), s[1]);
+    for (const QStringList& s :
+         rows(raw, QStringLiteral("SELECT SEQUENCE_NAME, INCREMENT_BY FROM ORA_SEQUENCES")))
+        statements
+            << QStringLiteral("CREATE SEQUENCE IF NOT EXISTS %1 INCREMENT BY %2").arg(s[0].toLower(), s[1]);
     statements << postgresRoutineStatements();
     return statements;
 }

@@ -19,7 +19,7 @@ declare -A allowed=(
   [src/search]="platform bridge framework"
   [src/requisition]="platform bridge framework search"
   [src/module]="platform bridge framework errors search requisition"
-  [hostdb]="platform/dialect"
+  [hostdb]="platform/dialect platform/db"
 )
 # Every folder of ours that an include can name.
 ours="platform|bridge|framework|errors|search|requisition|module|hostdb|tools"

@@ -61,9 +61,10 @@ QPair<double, double> storedAndBalance(const QString& target) {
                                                      : hostdb::open(target, "check", "JSILVA");
         QSqlQuery query(db);
         if (!query.exec(hostdb::forDatabase(
-                db, "SELECT (SELECT IFNULL(SUM(QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO WHERE "
-                    "CODIGO_MATERIAL = 1002 AND NUMERO_REQUISICAO >= 10 AND NUMERO_REQUISICAO < 100), "
-                    "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 2, NULL)")) ||
+                db,
+                "SELECT (SELECT IFNULL(SUM(QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO WHERE "
+                "CODIGO_MATERIAL = 1002 AND NUMERO_REQUISICAO >= 10 AND NUMERO_REQUISICAO < 100), "
+                "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 2, NULL)")) ||
             !query.next())
             qFatal("%s", qPrintable(query.lastError().text()));
         result = {query.value(0).toDouble(), query.value(1).toDouble()};

@@ -136,15 +136,17 @@ private slots:
         QVERIFY(choices.empty());
 
         QSqlQuery q(host.db);
-        QVERIFY(q.exec(hostdb::forDatabase(host.db, "SELECT MAX(NUMERO_REQUISICAO) FROM TORVA_MAT__REQUISICAO")) &&
+        QVERIFY(q.exec(hostdb::forDatabase(host.db,
+                                           "SELECT MAX(NUMERO_REQUISICAO) FROM TORVA_MAT__REQUISICAO")) &&
                 q.next());
         const int numero = q.value(0).toInt();
         QCOMPARE(numero, 101);
         QVERIFY(q.exec(hostdb::forDatabase(
-            host.db, QString("SELECT CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_RETIRADA, CODIGO_EMPENHO, "
-                             "CODIGO_OBJETO_CUSTO FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = %1 "
-                             "ORDER BY CODIGO_MATERIAL")
-                         .arg(numero))));
+            host.db,
+            QString("SELECT CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_RETIRADA, CODIGO_EMPENHO, "
+                    "CODIGO_OBJETO_CUSTO FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = %1 "
+                    "ORDER BY CODIGO_MATERIAL")
+                .arg(numero))));
         QStringList items;
         while (q.next()) {
             QStringList values;
@@ -154,9 +156,10 @@ private slots:
         }
         QCOMPARE(items, QStringList({"1001:1:200:3001:100", "1002:1:3:3002:100", "1004:1:4:3004:102"}));
         // The stock moved by the converted quantities.
-        QVERIFY(q.exec(hostdb::forDatabase(host.db, "SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, 1, NULL), "
-                                                    "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 1, NULL), "
-                                                    "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1004, 1, NULL)")) &&
+        QVERIFY(q.exec(hostdb::forDatabase(host.db,
+                                           "SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1001, 1, NULL), "
+                                           "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1002, 1, NULL), "
+                                           "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(1004, 1, NULL)")) &&
                 q.next());
         QCOMPARE(q.value(0).toDouble(), 600.0);
         QCOMPARE(q.value(1).toDouble(), 15.0);

@@ -55,7 +55,8 @@ inline QStringList contents(const HostFixture& host, const QStringList& tables) 
     QStringList rows;
     for (const QString& table : tables) {
         QSqlQuery query(host.db);
-        if (!query.exec(hostdb::forDatabase(host.db, QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table))))
+        if (!query.exec(
+                hostdb::forDatabase(host.db, QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table))))
             return {QStringLiteral("cannot read %1").arg(table)};
         while (query.next()) {
             QStringList values;

@@ -52,9 +52,10 @@ int run(const HostOptions& options) {
 
     int result = 0;
     {
-        QSqlDatabase db = options.postgres.isEmpty()
-                              ? hostdb::open(path, QStringLiteral("torva-host"), options.user)
-                              : hostdb::openPostgres(options.postgres, QStringLiteral("torva-host"), options.user);
+        QSqlDatabase db =
+            options.postgres.isEmpty()
+                ? hostdb::open(path, QStringLiteral("torva-host"), options.user)
+                : hostdb::openPostgres(options.postgres, QStringLiteral("torva-host"), options.user);
         hostdb::setCompany(db, options.company);
         if (!options.pdfPath.isEmpty()) {
             // Printed without the module: the printout's texts take the language given here.
@@ -71,10 +72,11 @@ int run(const HostOptions& options) {
             QSqlDatabase::removeDatabase(QStringLiteral("torva-host"));
             return 0;
         }
-        writeSessionParameters(db, {{QStringLiteral("SERVER NAME"), options.postgres.isEmpty() ? path : options.postgres},
-                                    {QStringLiteral("USER NAME"), options.user.toUpper()},
-                                    {QStringLiteral("LANGUAGE"), QString::number(options.language)},
-                                    {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)}});
+        writeSessionParameters(
+            db, {{QStringLiteral("SERVER NAME"), options.postgres.isEmpty() ? path : options.postgres},
+                 {QStringLiteral("USER NAME"), options.user.toUpper()},
+                 {QStringLiteral("LANGUAGE"), QString::number(options.language)},
+                 {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)}});
 
         ModuleLibrary module;
         module.DBSync(&db);

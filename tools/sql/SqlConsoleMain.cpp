@@ -43,8 +43,9 @@ int traceTo(QTextStream& err) {
 
 bool runOn(const QString& path, const SqlConsoleOptions& options,
            const QList<SqlScript::Statement>& statements, QTextStream& out, QTextStream& err) {
-    QSqlDatabase host = options.postgres.isEmpty() ? hostdb::open(path, kConnectionName, options.user)
-                                                   : hostdb::openPostgres(options.postgres, kConnectionName, options.user);
+    QSqlDatabase host = options.postgres.isEmpty()
+                            ? hostdb::open(path, kConnectionName, options.user)
+                            : hostdb::openPostgres(options.postgres, kConnectionName, options.user);
     hostdb::setCompany(host, options.company);
     db::Session session(db::kDataBaseAlias);
     session.adoptHandle(&host);
@@ -79,8 +80,8 @@ int sqlConsoleMain(const QStringList& arguments, QTextStream& in, QTextStream& o
         const QFileInfo file(options->databasePath);
         if (options->postgres.isEmpty() && !file.absoluteDir().exists())
             throw std::runtime_error("no folder " + file.absolutePath().toStdString() + " for the database");
-        succeeded = runOn(options->postgres.isEmpty() ? file.absoluteFilePath() : QString(), *options, statements,
-                          out, err);
+        succeeded = runOn(options->postgres.isEmpty() ? file.absoluteFilePath() : QString(), *options,
+                          statements, out, err);
     } catch (const std::exception& failure) {
         err << "ERROR: " << QString::fromUtf8(failure.what()) << '\n';
         err.flush();

@@ -46,7 +46,8 @@ pg_conn* postgresHandle(const QSqlDatabase& db) {
     if (db.driverName() != QLatin1String("QPSQL") || !db.driver() || !db.isOpen())
         return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(handle.data());
 }
@@ -132,8 +133,9 @@ PgResult pgExec(pg_conn* conn, const QString& original, const QByteArray& sql,
         }
         values[size_t(i)] = texts[size_t(i)].constData();
     }
-    PgResult result(PQexecParams(conn, sql.constData(), n, n ? types.data() : nullptr, n ? values.data() : nullptr,
-                                 n ? lengths.data() : nullptr, n ? formats.data() : nullptr, 0));
+    PgResult result(PQexecParams(conn, sql.constData(), n, n ? types.data() : nullptr,
+                                 n ? values.data() : nullptr, n ? lengths.data() : nullptr,
+                                 n ? formats.data() : nullptr, 0));
     const ExecStatusType status = result.get() ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const char* state = result.get() ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;

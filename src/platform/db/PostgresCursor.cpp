@@ -35,8 +35,10 @@ PostgresCursor::PostgresCursor(PgResult result) : result_(std::move(result)) {
     readColumns();
 }
 
-PostgresCursor::PostgresCursor(PgResult first, std::function<PgResult(int)> fetchChunk, std::function<void()> closed)
-    : result_(std::move(first)), fetchChunk_(std::move(fetchChunk)), closed_(std::move(closed)), lastChunk_(false) {
+PostgresCursor::PostgresCursor(PgResult first, std::function<PgResult(int)> fetchChunk,
+                               std::function<void()> closed)
+    : result_(std::move(first)), fetchChunk_(std::move(fetchChunk)), closed_(std::move(closed)),
+      lastChunk_(false) {
     readColumns();
 }
 

@@ -15,7 +15,8 @@ public:
     explicit PostgresCursor(PgResult result);
     /// Rows of the server-side cursor `name` on conn, whose first chunk is `first`; `fetchChunk` sends a
     /// FETCH of that many rows, `closed` runs once the cursor is closed (exhausted or destroyed).
-    PostgresCursor(PgResult first, std::function<PgResult(int rows)> fetchChunk, std::function<void()> closed);
+    PostgresCursor(PgResult first, std::function<PgResult(int rows)> fetchChunk,
+                   std::function<void()> closed);
     ~PostgresCursor() override;
     PostgresCursor(const PostgresCursor&) = delete;
     PostgresCursor& operator=(const PostgresCursor&) = delete;

@@ -57,8 +57,7 @@ bool locksRows(const QString& sql) {
 
 // Runs `work` inside a savepoint of the open transaction: when it fails, the transaction goes on as
 // if it had not run (Oracle undoes only the failed statement).
-template <typename Work>
-auto inSavepoint(pg_conn* conn, const char* name, Work&& work) {
+template <typename Work> auto inSavepoint(pg_conn* conn, const char* name, Work&& work) {
     pgCommand(conn, ("SAVEPOINT " + QByteArray(name)).constData());
     try {
         auto result = work();
@@ -88,7 +87,8 @@ StatementRunner::Result runAll(pg_conn* conn, const QString& text,
 
 } // namespace
 
-StatementRunner::Result runPostgres(Session& session, const QString& text, const Params& params, bool wantRows) {
+StatementRunner::Result runPostgres(Session& session, const QString& text, const Params& params,
+                                    bool wantRows) {
     dialect::PostgresTranslation translation;
     try {
         translation = dialect::translateForPostgres(text);
@@ -104,9 +104,10 @@ StatementRunner::Result runPostgres(Session& session, const QString& text, const
         const bool others = session.inReadTransaction();
         const QString name = session.declareReadCursor();
         try {
-            const QByteArray declare =
-                "DECLARE " + name.toUtf8() + " NO SCROLL CURSOR WITH HOLD FOR " + translation.statements[0].toUtf8();
-            const QByteArray fetchFirst = "FETCH " + QByteArray::number(kFirstChunk) + " FROM " + name.toUtf8();
+            const QByteArray declare = "DECLARE " + name.toUtf8() + " NO SCROLL CURSOR WITH HOLD FOR " +
+                                       translation.statements[0].toUtf8();
+            const QByteArray fetchFirst =
+                "FETCH " + QByteArray::number(kFirstChunk) + " FROM " + name.toUtf8();
             const auto declareAndRead = [&] {
                 pgExec(conn, text, declare, boundValues(translation.parameters[0], params));
                 return pgExec(conn, text, fetchFirst);

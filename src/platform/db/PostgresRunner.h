@@ -6,6 +6,7 @@
 
 namespace db {
 
-StatementRunner::Result runPostgres(Session& session, const QString& text, const Params& params, bool wantRows);
+StatementRunner::Result runPostgres(Session& session, const QString& text, const Params& params,
+                                    bool wantRows);
 
 } // namespace db

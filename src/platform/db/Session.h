@@ -115,7 +115,7 @@ private:
     QString ownConnectionName_;
     sqlite3* sqlite_ = nullptr;
     pg_conn* pg_ = nullptr;
-    bool readTransaction_ = false;  // PostgreSQL: the read transaction is open
+    bool readTransaction_ = false;      // PostgreSQL: the read transaction is open
     bool savepointTransaction_ = false; // PostgreSQL: the module's transaction is a savepoint in it
     int openReadCursors_ = 0;
     int cursorCounter_ = 0;

@@ -133,7 +133,8 @@ void rewriteConcatenation(SqlNodes& list) {
         }
         if (!list[i].isWord("ORA_CONCAT") || i + 1 >= list.size() || !list[i + 1].group)
             continue;
-        std::vector<SqlNodes> args = splitAt(list[i + 1].children, [](const SqlNode& n) { return n.isOp(","); });
+        std::vector<SqlNodes> args =
+            splitAt(list[i + 1].children, [](const SqlNode& n) { return n.isOp(","); });
         constexpr size_t kMaxArguments = 90;
         while (args.size() > kMaxArguments) {
             std::vector<SqlNodes> folded;
@@ -196,10 +197,10 @@ void crossJoinInnerTables(SqlNodes& list) {
 
 // Words that end a FROM list, or cannot be a subquery's alias.
 bool endsFromList(const SqlNode& node) {
-    static const char* const words[] = {"WHERE", "GROUP",  "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS",
-                                        "EXCEPT", "CONNECT", "START", "SET",   "VALUES", "ON",       "USING",
-                                        "SELECT", "FOR",    "LEFT",  "RIGHT", "INNER", "JOIN",     "CROSS",
-                                        "FULL",   "NATURAL", "OUTER"};
+    static const char* const words[] = {"WHERE", "GROUP",  "ORDER",   "HAVING", "UNION",   "INTERSECT",
+                                        "MINUS", "EXCEPT", "CONNECT", "START",  "SET",     "VALUES",
+                                        "ON",    "USING",  "SELECT",  "FOR",    "LEFT",    "RIGHT",
+                                        "INNER", "JOIN",   "CROSS",   "FULL",   "NATURAL", "OUTER"};
     for (const char* word : words)
         if (node.isWord(word))
             return true;
@@ -221,22 +222,25 @@ void aliasSubqueries(SqlNodes& list, int& counter) {
         if (node.group) {
             aliasSubqueries(node.children, counter);
             const int previous = previousSignificant(list, i);
-            const bool placed = previous >= 0 && (list[previous].isWord("FROM") || list[previous].isWord("JOIN") ||
-                                                  (inFrom && list[previous].isOp(",")));
+            const bool placed =
+                previous >= 0 && (list[previous].isWord("FROM") || list[previous].isWord("JOIN") ||
+                                  (inFrom && list[previous].isOp(",")));
             if (!placed || !isSubquery(node))
                 continue;
             const int next = nextSignificant(list, i);
-            const bool named = next >= 0 && (list[next].isWord("AS") || (isName(list[next]) && !endsFromList(list[next])));
+            const bool named =
+                next >= 0 && (list[next].isWord("AS") || (isName(list[next]) && !endsFromList(list[next])));
             if (!named) {
-                list.insert(list.begin() + i + 1, SqlNode::word(QStringLiteral(" torva_subquery_%1 ").arg(++counter)));
+                list.insert(list.begin() + i + 1,
+                            SqlNode::word(QStringLiteral(" torva_subquery_%1 ").arg(++counter)));
                 ++i;
             }
             continue;
         }
         if (node.isWord("FROM"))
             inFrom = true;
-        else if (node.isWord("WHERE") || node.isWord("GROUP") || node.isWord("ORDER") || node.isWord("HAVING") ||
-                 node.isWord("UNION") || node.isWord("SELECT") || node.isWord("SET"))
+        else if (node.isWord("WHERE") || node.isWord("GROUP") || node.isWord("ORDER") ||
+                 node.isWord("HAVING") || node.isWord("UNION") || node.isWord("SELECT") || node.isWord("SET"))
             inFrom = false;
     }
 }
@@ -410,7 +414,8 @@ void PostgresTranslator::mapNames(SqlNodes& list) {
             const QString member = parts.last();
             if (member == QLatin1String("NEXTVAL") || member == QLatin1String("CURRVAL")) {
                 parts.removeLast();
-                out.push_back(SqlNode::word(member.toLower() + u'(' + pgText(parts.join(u'.').toLower()) + u')'));
+                out.push_back(
+                    SqlNode::word(member.toLower() + u'(' + pgText(parts.join(u'.').toLower()) + u')'));
                 i = last;
                 continue;
             }
@@ -421,7 +426,8 @@ void PostgresTranslator::mapNames(SqlNodes& list) {
             // A package routine: schema.package__routine, with "()" when called without arguments.
             const int after = nextSignificant(list, last);
             const bool argumentsFollow = after >= 0 && list[after].group;
-            const QString mapped = pgName(parts[0]) + u'.' + pgName(parts[1] + QStringLiteral("__") + parts[2]);
+            const QString mapped =
+                pgName(parts[0]) + u'.' + pgName(parts[1] + QStringLiteral("__") + parts[2]);
             out.push_back(SqlNode::word(argumentsFollow ? mapped : mapped + QStringLiteral("()")));
             i = last;
             continue;
