@@ -14,8 +14,12 @@ mkdir -p "$data"
 if [ "${1:-}" = "--postgres" ]; then
   shift
   conninfo="$(bash "$root/scripts/pg-local.sh" start "$data/pg")"
-  if "$host" --pg "$conninfo" --create-demo 2>/dev/null; then
+  # The first time the database is empty and gets the demo data; afterwards the launcher refuses.
+  if output="$("$host" --pg "$conninfo" --create-demo 2>&1)"; then
     echo "==> Demo data created on the local PostgreSQL server"
+  elif ! grep -q "already holds tables" <<<"$output"; then
+    echo "$output" >&2
+    exit 1
   fi
   target=(--pg "$conninfo")
   where="the local PostgreSQL server ($conninfo)"
