@@ -27,6 +27,18 @@ private slots:
         QTest::newRow("routine's own text")
             << "ORA-20015: Material sem saldo no almoxarifado\nORA-06512: at line 3"
             << "Material sem saldo no almoxarifado";
+        QTest::newRow("item twice, server") << "duplicate key value violates unique constraint "
+                                               "\"item_requisicao_pkey\" (SQLSTATE 23505)"
+                                            << "Este material já foi incluído nesta requisição.";
+        QTest::newRow("deadlock")
+            << "deadlock detected (SQLSTATE 40P01)"
+            << "A operação conflitou com a de outro usuário e foi desfeita. Tente novamente.";
+        QTest::newRow("serialization failure")
+            << "could not serialize access due to concurrent update (SQLSTATE 40001)"
+            << "A operação conflitou com a de outro usuário e foi desfeita. Tente novamente.";
+        QTest::newRow("lock not available")
+            << "could not obtain lock on row in relation \"estoque\""
+            << "O registro está sendo alterado por outro usuário. Tente novamente.";
         QTest::newRow("unknown passes through") << "no such table: X"
                                                 << "no such table: X";
         QTest::newRow("empty") << ""
@@ -36,6 +48,15 @@ private slots:
         QFETCH(QString, raw);
         QFETCH(QString, expected);
         QCOMPARE(hostdb::userMessage(raw), expected);
+    }
+
+    // The database routine gives the same sentences, on every database.
+    void sameFromTheDatabaseRoutine_data() { userMessage_data(); }
+    void sameFromTheDatabaseRoutine() {
+        QFETCH(QString, raw);
+        QFETCH(QString, expected);
+        hostdbtest::FixtureDb f;
+        QCOMPARE(f.value("SELECT TORVA__PKG_ERRO__MENSAGEM_ERRO(?)", {raw}).toString(), expected);
     }
 
     void availableAsDatabaseFunction() {

@@ -139,7 +139,7 @@ StatementRunner::Result runPostgres(Session& session, const QString& text, const
             return result;
         } catch (...) {
             if (others)
-                session.readCursorClosed(name);
+                session.readCursorClosed(QString()); // its savepoint took the declaration back
             else
                 session.abandonReadTransaction();
             throw;

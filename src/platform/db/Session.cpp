@@ -242,6 +242,8 @@ void Session::endPostgresTransaction(bool commitIt) {
         } else {
             pgCommand(pg_, "ROLLBACK TO torva_transaction");
             pgCommand(pg_, "RELEASE torva_transaction");
+            if (openReadCursors_ == 0) // nothing left to read: the read transaction ends too
+                commitReadTransaction();
         }
     } catch (...) {
         // A commit that fails has rolled back on the server: nothing of the transaction remains.
@@ -269,7 +271,8 @@ void Session::readCursorClosed(const QString& name) {
     if (!pg_ || openReadCursors_ == 0)
         return;
     --openReadCursors_;
-    PgResult closed(PQexec(pg_, ("CLOSE " + name).toUtf8().constData()));
+    if (!name.isEmpty())
+        PgResult closed(PQexec(pg_, ("CLOSE " + name).toUtf8().constData()));
     if (openReadCursors_ == 0 && readTransaction_ && !inTransaction_) {
         PgResult ended(PQexec(pg_, "COMMIT"));
         readTransaction_ = false;

@@ -91,7 +91,8 @@ public:
     // rollback goes back to the savepoint. A cursor closed last ends the read transaction.
     /// Opens the read transaction when needed and returns the name of a new cursor in it.
     QString declareReadCursor();
-    /// The cursor was closed (or is no longer needed).
+    /// The cursor is no longer needed: it is closed on the server, unless `name` is empty (a cursor
+    /// whose declaration failed).
     void readCursorClosed(const QString& name);
     bool inReadTransaction() const { return readTransaction_; }
     /// Ends the read transaction after a statement outside the module's transactions wrote in it.
