@@ -29,14 +29,14 @@ QString plainCaption(const QString& text) {
     return plain.trimmed();
 }
 
-QString refusal(const db::ConversionError& error, const QString& caption) {
+} // namespace
+
+QString FieldLink::refusal(const db::ConversionError& error, const QString& caption) {
     const char* message = error.fieldType() == db::FieldType::DateTime
                               ? QT_TRANSLATE_NOOP("ui::FieldLink", "'%1' não é uma data válida para %2.")
                               : QT_TRANSLATE_NOOP("ui::FieldLink", "'%1' não é um número válido para %2.");
     return QCoreApplication::translate("ui::FieldLink", message).arg(error.text(), caption);
 }
-
-} // namespace
 
 FieldLink::FieldLink(QWidget* control) : QObject(control) {}
 

@@ -14,8 +14,9 @@
 class QFocusEvent;
 
 namespace db {
+class ConversionError;
 class Field;
-}
+} // namespace db
 
 namespace ui {
 
@@ -28,6 +29,9 @@ public:
 
     /// The parent is the bound control.
     explicit FieldLink(QWidget* control);
+
+    /// The user's message for text a field cannot read, naming the field as `caption`.
+    static QString refusal(const db::ConversionError& error, const QString& caption);
     ~FieldLink() override;
 
     /// The link of a bound control, or of the bound control a focused part of it belongs to;

@@ -1,8 +1,10 @@
 #include "Guard.h"
 
+#include "FieldLink.h"
 #include "Messages.h"
 #include "RefusedInput.h"
 #include "platform/db/Abort.h"
+#include "platform/db/ConversionError.h"
 
 #include <stdexcept>
 
@@ -40,6 +42,12 @@ void runErrorHandler(const std::exception& error) {
 void routeError(const std::exception& error) {
     if (const auto* refused = dynamic_cast<const RefusedInput*>(&error)) {
         Messages::error(refused->message());
+        return;
+    }
+    // Text a field could not read where no control named it (a grid cell): the same error box, by
+    // the field's name, never the error report.
+    if (const auto* conversion = dynamic_cast<const db::ConversionError*>(&error)) {
+        Messages::error(FieldLink::refusal(*conversion, conversion->fieldName()));
         return;
     }
     runErrorHandler(error);

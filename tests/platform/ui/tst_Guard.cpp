@@ -1,4 +1,5 @@
 #include "platform/db/Abort.h"
+#include "platform/db/ConversionError.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedPresenter.h"
 
@@ -35,6 +36,16 @@ private slots:
         QTest::newRow("abort, default handling") << 1 << false << QStringList() << QStringList() << false;
         QTest::newRow("error to the handler") << 2 << true << QStringList{"falhou"} << QStringList() << false;
         QTest::newRow("error, default box") << 2 << false << QStringList() << QStringList{"falhou"} << false;
+    }
+
+    // A value a grid cell could not take shows the refusal in an error box, not the error report.
+    void unreadableValueShowsTheRefusal() {
+        ui::ScriptedPresenter messages;
+        QStringList seen;
+        ui::setErrorHandler([&](const std::exception& e) { seen << QString::fromUtf8(e.what()); });
+        QVERIFY(!ui::guarded([] { throw db::ConversionError("1.5", db::FieldType::Float, "QUANTIDADE"); }));
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(messages.texts(), QStringList{"'1.5' não é um número válido para QUANTIDADE."});
     }
 
     void routesExceptions() {
