@@ -71,23 +71,42 @@ struct Translation {
     QStringList parameters; // distinct bind parameter names, upper case, in order of first use
 };
 
-/// Translates an Oracle statement to SQLite. Each distinct text is translated once and cached.
-/// Throws std::runtime_error for a statement it cannot translate.
-const Translation& translate(const QString& oracleSql);
+/// Translates an Oracle statement to SQLite. Each distinct text is translated once and kept in a
+/// cache that forgets the least recently used texts beyond kMaxCachedTranslations entries or
+/// kMaxCachedTranslationBytes; a text that carries a password (SET ROLE, IDENTIFIED BY) is never
+/// kept. Throws std::runtime_error for a statement it cannot translate.
+Translation translate(const QString& oracleSql);
+
+constexpr int kMaxCachedTranslations = 2000;
+constexpr qsizetype kMaxCachedTranslationBytes = qsizetype(32) << 20;
+/// Entries and bytes (statement texts and translations) the translation cache holds now.
+struct TranslationCacheUsage {
+    int entries = 0;
+    qsizetype bytes = 0;
+};
+TranslationCacheUsage translationCacheUsage();
 
 /// "SET ROLE ..." (comments allowed before and between its words): such a statement is translated
 /// anew each time and never cached, so that its password is kept nowhere.
 bool isSetRole(const QString& oracleSql);
 
-/// A bind parameter's name as translated statements carry it (":qtdé" -> ":QTDÉ"). Parameter
+/// A bind parameter's name as translated statements list it (":qtdé" -> "QTDÉ"): each character
+/// upper-cased by itself, so no two names merge (":straße" and ":strasse" stay two). Parameter
 /// look-ups compare names through this one function.
 QString bindName(const QString& name);
+/// The name a bind carries in the SQLite text: letters, digits and "_" as they are, any other
+/// character (SQLite reads no "#" in a name) written "$hex$"; oracleBindName reads it back.
+QString sqliteBindName(const QString& upperName);
+QString oracleBindName(const QString& sqliteName);
 
-/// Records the columns declared DATE in the connection's tables and views: a 'DD/MM/YYYY' literal
-/// compared with or assigned to one of them is rewritten to the stored ISO text.
+/// Records the declared columns of the connection's tables and views: a 'DD/MM/YYYY' literal
+/// compared with, in an IN list of, or assigned to a column declared DATE (found through aliases and
+/// subqueries) is rewritten to the stored ISO text, and SCHEMA.TABLE.COLUMN names a column.
 void registerDateColumns(sqlite3* db);
-/// A column name (upper case) that some registered table declares DATE.
-bool isDateColumn(const QString& name);
+/// The declared type (upper case) of a registered table's column; empty when either is unknown.
+QString declaredType(const QString& table, const QString& column);
+/// The columns of a registered table (upper case, in order); empty when it is unknown.
+QStringList tableColumns(const QString& table);
 
 /// Name under which a schema object lives in SQLite: ("TORVA_MAT", "REQUISICAO") -> "TORVA_MAT__REQUISICAO".
 QString objectName(const QString& schema, const QString& name);
