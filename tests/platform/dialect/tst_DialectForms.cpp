@@ -224,7 +224,9 @@ private slots:
     void forms() {
         QFETCH(QString, oracle);
         QFETCH(QStringList, rows);
+        db::StatementTrace::Recorder trace;
         const QStringList actual = rowsOf(oracle);
+        QCOMPARE(trace.statements(), QStringList{oracle}); // traced as written, refused or not
         if (rows.size() == 1 && rows[0].startsWith(u'!')) {
             QCOMPARE(actual.size(), 1);
             QVERIFY2(actual[0].startsWith(u'!') && actual[0].contains(rows[0].mid(1)), qPrintable(actual[0]));
