@@ -71,3 +71,17 @@ double CorpusTranslation::longStatementMillis(int kilobytes) {
     return Timing::once([&] { benchSink = benchSink + dialect::translate(text).statements.size(); }).cpu *
            1e3;
 }
+
+double CorpusTranslation::reverseJoinChainMillis(int tables) {
+    // T0 inner; T1 outer-joined to T0, T2 to T1, ...: the FROM list names them last to first.
+    QStringList from;
+    QStringList conditions;
+    for (int k = tables - 1; k >= 0; --k)
+        from << QStringLiteral("TORVA_MAT.TABELA%1 T%1").arg(k);
+    for (int k = 1; k < tables; ++k)
+        conditions << QStringLiteral("T%1.ID(+) = T%2.ID").arg(k).arg(k - 1);
+    const QString text = QStringLiteral("SELECT T0.ID FROM ") + from.join(QStringLiteral(", ")) +
+                         QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return Timing::once([&] { benchSink = benchSink + dialect::translate(text).statements.size(); }).cpu *
+           1e3;
+}

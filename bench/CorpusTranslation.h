@@ -24,4 +24,7 @@ public:
     /// First translation of one statement of about that many kilobytes full of schema names,
     /// concatenations and distinct binds, in milliseconds (CPU time): grows in step with the length.
     static double longStatementMillis(int kilobytes);
+    /// First translation of a query joining that many tables by "(+)", listed in the reverse order
+    /// of their join chain, in milliseconds (CPU time): grows in step with the count.
+    static double reverseJoinChainMillis(int tables);
 };

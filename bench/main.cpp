@@ -5,6 +5,7 @@
 #include "BenchDatabase.h"
 #include "BenchOptions.h"
 #include "BenchOutput.h"
+#include "BindLookup.h"
 #include "CorpusTranslation.h"
 #include "HeaderRead.h"
 #include "ItemSave.h"
@@ -272,6 +273,22 @@ int run(const BenchOptions& o) {
               .arg(longMillis, 0, 'f', 1)
               .arg(shortMillis, 0, 'f', 1)
               .arg(longMillis / 10, 0, 'f', 1));
+    const double shortChain = CorpusTranslation::reverseJoinChainMillis(1000);
+    const double longChain = CorpusTranslation::reverseJoinChainMillis(4000);
+    print(QStringLiteral("  reverse-ordered outer-join chain  1,000 tables %1 ms, 4,000 tables %2 ms "
+                         "(%3 and %4 ms per 1,000)")
+              .arg(shortChain, 0, 'f', 1)
+              .arg(longChain, 0, 'f', 1)
+              .arg(shortChain, 0, 'f', 1)
+              .arg(longChain / 4, 0, 'f', 1));
+    const double fewBinds = BindLookup::millis(4000);
+    const double manyBinds = BindLookup::millis(8000);
+    print(QStringLiteral("Binding by name through the database layer  4,000 binds %1 ms, 8,000 binds %2 ms "
+                         "(%3 and %4 ms per 1,000)")
+              .arg(fewBinds, 0, 'f', 1)
+              .arg(manyBinds, 0, 'f', 1)
+              .arg(fewBinds / 4, 0, 'f', 2)
+              .arg(manyBinds / 8, 0, 'f', 2));
 
     const SqlScript::Statement statement = headerStatement();
     bench::ensureDemoDatabase(o.dbPath, o.rows, bench::kPlantMaterials);

@@ -53,7 +53,9 @@ QVariant parseValue(const QString& text, int line) {
 
 QList<SqlScript::Statement> SqlScript::parse(const QString& script) {
     static const QRegularExpression nameLine(QStringLiteral("^\\s*--\\s*name:\\s*(\\S+)\\s*$"));
-    static const QRegularExpression bindLine(QStringLiteral("^\\s*--\\s*:(\\w+)\\s*=(.*)$"));
+    // A name as the database layer reads it: letters of any script, digits, "_", "$" and "#".
+    static const QRegularExpression bindLine(QStringLiteral("^\\s*--\\s*:([\\w$#]+)\\s*=(.*)$"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression bindAttempt(QStringLiteral("^\\s*--\\s*:"));
     QList<Statement> statements;
     Statement current;

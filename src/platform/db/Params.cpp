@@ -5,14 +5,11 @@
 
 #include <QSet>
 
+#include <unordered_map>
+
 namespace db {
 
 namespace {
-// One comparison for parameter names, the one translated statements are written with.
-bool sameName(const QString& a, const QString& b) {
-    return a == b || dialect::bindName(a) == dialect::bindName(b);
-}
-
 bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
 }
@@ -69,24 +66,32 @@ QStringList Params::parseNames(const QString& sql) {
 }
 
 void Params::rebuild(const QStringList& names) {
+    std::unordered_map<QString, std::unique_ptr<Param>> old;
+    for (auto& p : items_)
+        if (p)
+            old.emplace(dialect::bindName(p->name()), std::move(p));
     std::vector<std::unique_ptr<Param>> fresh;
+    QHash<QString, int> index;
     for (const QString& name : names) {
+        const QString key = dialect::bindName(name);
+        if (index.contains(key))
+            continue;
         std::unique_ptr<Param> p;
-        for (auto& old : items_)
-            if (old && sameName(old->name(), name))
-                p = std::move(old);
+        if (const auto kept = old.find(key); kept != old.end())
+            p = std::move(kept->second);
         if (!p)
             p = std::make_unique<Param>(name);
+        index.insert(key, int(fresh.size()));
         fresh.push_back(std::move(p));
     }
     items_ = std::move(fresh);
+    index_ = std::move(index);
 }
 
+// One comparison for parameter names, the one translated statements are written with.
 Param* Params::find(const QString& name) {
-    for (auto& p : items_)
-        if (sameName(p->name(), name))
-            return p.get();
-    return nullptr;
+    const int at = index_.value(dialect::bindName(name), -1);
+    return at < 0 ? nullptr : items_[size_t(at)].get();
 }
 
 const Param* Params::find(const QString& name) const {

@@ -1,8 +1,9 @@
 #pragma once
-// The parameters of a statement, found by name without regard to case.
+// The parameters of a statement, found by name without regard to case (in constant time).
 
 #include "Param.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -30,6 +31,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Param>> items_;
+    QHash<QString, int> index_; // items_ by dialect::bindName of their names: a statement may hold thousands
 };
 
 } // namespace db

@@ -92,10 +92,12 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& original, const QByteArray& ut
     return stmt;
 }
 
+// Each parameter is found by its name in constant time: a statement may hold thousands.
 void bindAll(sqlite3* db, const QString& original, sqlite3_stmt* stmt, const Params& params) {
     for (int i = 1, n = sqlite3_bind_parameter_count(stmt); i <= n; ++i) {
         const char* name = sqlite3_bind_parameter_name(stmt, i);
-        const Param* param = name ? params.find(QString::fromUtf8(name + 1)) : nullptr;
+        const Param* param =
+            name ? params.find(dialect::oracleBindName(QString::fromUtf8(name + 1))) : nullptr;
         const int rc = bindValue(stmt, i, param ? param->boundValue() : QVariant());
         if (rc != SQLITE_OK) {
             sqlite3_finalize(stmt);

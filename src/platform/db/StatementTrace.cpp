@@ -1,5 +1,6 @@
 #include "StatementTrace.h"
 
+#include "platform/dialect/OracleDialect.h"
 #include "platform/dialect/SqlToken.h"
 
 #include <QRegularExpression>
@@ -28,48 +29,80 @@ Secrets& secrets() {
     return known;
 }
 
-// "IDENTIFIED BY" and the password token after it (quoted or up to a blank or semicolon): the
-// fallback for a text that cannot be read as SQL (an unterminated quote).
+// "IDENTIFIED BY" and the password after it, read as plain text: the fallback for a text that
+// cannot be split into tokens (an unterminated quote or comment, a NUL) and the reading of the
+// text inside literals and comments. Any blanks (a non-breaking space too) and comments, closed or
+// not, may stand between the words; the password runs to the next blank or ";".
 const QRegularExpression& identifiedBy() {
-    static const QRegularExpression re(QStringLiteral(R"((IDENTIFIED\s+BY\s+)("[^"]*"?|[^\s;]+))"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(IDENTIFIED(?:\s|/\*(?:(?!\*/).)*(?:\*/|$)|--[^\n]*(?:\n|$))+BY)"
+            R"((?:\s|/\*(?:(?!\*/).)*\*/|--[^\n]*\n)*("[^"]*"?|/\*(?:(?!\*/).)*$|--[^\n]*$|[^\s;]+))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption |
+            QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
 
-// Passwords written as "IDENTIFIED BY <password>" in a text read as plain text (a comment, or a
-// statement that cannot be read as SQL, such as one with an unterminated quote).
+// A comment that ends with IDENTIFIED BY: what follows it is a password too.
+const QRegularExpression& endsWithIdentifiedBy() {
+    static const QRegularExpression re(QStringLiteral(R"(IDENTIFIED(?:\s|/\*)+BY[\s/*-]*$)"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
 void passwordsByPattern(const QString& text, QStringList& found) {
     auto it = identifiedBy().globalMatch(text);
     while (it.hasNext()) {
-        const QString token = it.next().captured(2);
+        const QString token = it.next().captured(1);
         found << token;
         if (token.startsWith(u'"'))
             found << token.mid(1).chopped(token.endsWith(u'"') && token.size() > 1 ? 1 : 0);
     }
 }
 
-// The passwords a statement carries: the token after IDENTIFIED BY, comments allowed in between,
-// and any written so inside a comment.
+// The passwords inside a literal (EXECUTE IMMEDIATE 'SET ROLE r IDENTIFIED BY x', q'[...]'), as
+// they read and as the statement writes them (quotes doubled).
+void passwordsInLiteral(const QString& literal, QStringList& found) {
+    QStringList inside;
+    passwordsByPattern(dialect::quoteLiteralText(literal), inside);
+    for (const QString& secret : inside) {
+        found << secret;
+        if (secret.contains(u'\''))
+            found << QString(secret).replace(QLatin1String("'"), QLatin1String("''"));
+    }
+}
+
+// The passwords a statement carries: the whole token after IDENTIFIED BY (every piece written
+// without a blank between), comments allowed in between, and any written so inside a comment or a
+// literal.
 QStringList passwordsIn(const QString& statement) {
     QStringList found;
     if (!statement.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
         return found;
+    using Kind = dialect::SqlToken::Kind;
     try {
         const std::vector<dialect::SqlToken> tokens = dialect::tokenize(statement);
         int stage = 0; // 1: after IDENTIFIED, 2: after BY
-        for (const dialect::SqlToken& token : tokens) {
-            if (token.kind == dialect::SqlToken::Kind::Comment)
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            const dialect::SqlToken& token = tokens[k];
+            if (token.kind == Kind::Comment) {
                 passwordsByPattern(token.text, found);
+                if (endsWithIdentifiedBy().match(token.text).hasMatch())
+                    stage = 2; // "/* IDENTIFIED BY */ secret": the next token is read as a password
+            }
+            if (token.kind == Kind::String)
+                passwordsInLiteral(token.text, found);
             if (!token.isSignificant())
                 continue;
             if (stage == 2) {
-                QString secret = token.text;
-                if (token.kind == dialect::SqlToken::Kind::QuotedWord)
-                    secret =
-                        secret.mid(1, secret.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-                found << secret;
-                if (secret != token.text)
-                    found << token.text;
+                QString whole = token.text;
+                while (k + 1 < tokens.size() && tokens[k + 1].isSignificant() && !tokens[k + 1].isOp(";"))
+                    whole += tokens[++k].text;
+                if (token.kind == Kind::QuotedWord && whole == token.text)
+                    found
+                        << whole.mid(1, whole.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+                found << whole;
                 stage = 0;
             } else if (token.isWord("IDENTIFIED")) {
                 stage = 1;
@@ -81,6 +114,15 @@ QStringList passwordsIn(const QString& statement) {
         passwordsByPattern(statement, found);
     }
     return found;
+}
+
+// Names of the binds written in a password's place ("IDENTIFIED BY :pw"), upper case.
+QStringList passwordBinds(const QString& statement) {
+    QStringList names;
+    for (const QString& password : passwordsIn(statement))
+        if (password.startsWith(u':'))
+            names << dialect::bindName(password.mid(1));
+    return names;
 }
 
 QString maskAll(QString text, const QStringList& values) {
@@ -105,9 +147,12 @@ void StatementTrace::removeObserver(int id) {
 void StatementTrace::publish(TraceEntry entry) {
     if (observers().empty())
         return;
+    const QStringList boundPasswords = passwordBinds(entry.text);
     entry.text = maskSecretsOf(entry.text, entry.text);
     for (auto& p : entry.params) {
         p.second = maskedValue(p.first, p.second);
+        if (!p.second.isNull() && boundPasswords.contains(dialect::bindName(p.first)))
+            p.second = QString(mask);
         if (p.second.typeId() == QMetaType::QString)
             p.second = maskSecrets(p.second.toString());
     }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dialect {
@@ -52,7 +53,22 @@ int lastSignificantPiece(const std::vector<Piece>& pieces) {
     return -1;
 }
 
-SqlNodes concatCall(const std::vector<SqlNodes>& operands) {
+// Most operands one ORA_CONCAT call takes: SQLite refuses a call with more than 127 arguments.
+constexpr size_t kMaxConcatArguments = 100;
+
+SqlNodes concatCall(std::vector<SqlNodes> operands) {
+    // A longer chain concatenates its parts first: ORA_CONCAT(ORA_CONCAT(a1..a100), ...) gives the
+    // same text, NULL still read as empty.
+    while (operands.size() > kMaxConcatArguments) {
+        std::vector<SqlNodes> parts;
+        for (size_t from = 0; from < operands.size(); from += kMaxConcatArguments) {
+            const size_t to = std::min(operands.size(), from + kMaxConcatArguments);
+            parts.push_back(
+                concatCall(std::vector<SqlNodes>(std::make_move_iterator(operands.begin() + from),
+                                                 std::make_move_iterator(operands.begin() + to))));
+        }
+        operands = std::move(parts);
+    }
     SqlNodes inner;
     for (size_t k = 0; k < operands.size(); ++k) {
         if (k > 0) {

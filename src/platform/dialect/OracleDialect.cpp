@@ -6,33 +6,117 @@
 
 #include <sqlite3.h>
 
-#include <QSet>
+#include <QHash>
+#include <QList>
+#include <QPair>
 
 #include <atomic>
-#include <memory>
+#include <list>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 namespace dialect {
 
 namespace {
 
-struct DateColumns {
+struct ColumnTypes {
     std::mutex mutex;
-    QSet<QString> names;
-    std::atomic<int> generation = 0; // grows with every new name: translations made before are stale
+    QHash<QString, QList<QPair<QString, QString>>> tables; // table -> (column, declared type), upper case
+    std::atomic<int> generation = 0; // grows with every change: translations made before are stale
 };
 
-DateColumns& dateColumns() {
-    static DateColumns columns;
-    return columns;
+ColumnTypes& columnTypes() {
+    static ColumnTypes types;
+    return types;
 }
 
 struct CachedTranslation {
     int generation;
-    std::unique_ptr<Translation> translation;
+    Translation translation;
+    qsizetype bytes;
+    std::list<QString>::iterator recent; // its place in the use order
 };
+
+qsizetype bytesOf(const QString& key, const Translation& translation) {
+    qsizetype bytes = key.size();
+    for (const QString& statement : translation.statements)
+        bytes += statement.size();
+    for (const QString& name : translation.parameters)
+        bytes += name.size();
+    return bytes * qsizetype(sizeof(QChar)) + 128; // the entry's own bookkeeping, roughly
+}
+
+// Texts that hold a password are translated each time and kept nowhere.
+// "SET ROLE" as two words anywhere (a block's statement), comments between them allowed.
+bool holdsPassword(const QString& sql) {
+    if (sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+        return true;
+    if (!sql.contains(QLatin1String("ROLE"), Qt::CaseInsensitive))
+        return false;
+    try {
+        bool afterSet = false;
+        for (const SqlToken& token : tokenize(sql)) {
+            if (!token.isSignificant())
+                continue;
+            if (afterSet && token.isWord("ROLE"))
+                return true;
+            afterSet = token.isWord("SET");
+        }
+    } catch (const std::exception&) {
+        return true; // not readable as SQL: translation refuses it anyway
+    }
+    return false;
+}
+
+// The least recently used translations beyond the bounds are forgotten.
+class TranslationCache {
+public:
+    const Translation* find(const QString& key, int generation) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end())
+            return nullptr;
+        if (found->second.generation != generation) {
+            erase(found);
+            return nullptr;
+        }
+        recent_.splice(recent_.begin(), recent_, found->second.recent);
+        return &found->second.translation;
+    }
+
+    void insert(const QString& key, int generation, const Translation& translation) {
+        const qsizetype bytes = bytesOf(key, translation);
+        if (bytes > kMaxCachedTranslationBytes / 4)
+            return; // one text must not push out the whole cache
+        recent_.push_front(key);
+        entries_.emplace(key, CachedTranslation{generation, translation, bytes, recent_.begin()});
+        bytes_ += bytes;
+        while (int(entries_.size()) > kMaxCachedTranslations || bytes_ > kMaxCachedTranslationBytes)
+            erase(entries_.find(recent_.back()));
+    }
+
+    TranslationCacheUsage usage() const { return {int(entries_.size()), bytes_}; }
+
+private:
+    void erase(std::unordered_map<QString, CachedTranslation>::iterator entry) {
+        bytes_ -= entry->second.bytes;
+        recent_.erase(entry->second.recent);
+        entries_.erase(entry);
+    }
+
+    std::unordered_map<QString, CachedTranslation> entries_;
+    std::list<QString> recent_; // most recently used first
+    qsizetype bytes_ = 0;
+};
+
+struct Cache {
+    std::mutex mutex;
+    TranslationCache translations;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
 
 } // namespace
 
@@ -56,59 +140,108 @@ bool isSetRole(const QString& sql) {
 }
 
 QString bindName(const QString& name) {
-    return name.toUpper();
+    QString upper;
+    upper.reserve(name.size());
+    for (const QChar c : name)
+        upper += c.toUpper(); // one character for one: "ß" stays "ß", where QString::toUpper writes "SS"
+    return upper;
 }
 
-const Translation& translate(const QString& oracleSql) {
-    static std::mutex mutex;
-    static std::unordered_map<QString, CachedTranslation> cache;
-    // Replaced translations stay alive: a caller may still hold one.
-    static std::vector<std::unique_ptr<Translation>> retired;
-    const int generation = dateColumns().generation.load();
-    std::lock_guard<std::mutex> lock(mutex);
-    // A text found in the cache is no SET ROLE: those are never cached.
-    const auto found = cache.find(oracleSql);
-    if (found != cache.end() && found->second.generation == generation)
-        return *found->second.translation;
-    if (isSetRole(oracleSql)) {
-        static const Translation role = StatementTranslator::translate(QStringLiteral("SET ROLE NONE"));
-        return role;
+QString sqliteBindName(const QString& upperName) {
+    QString out;
+    out.reserve(upperName.size());
+    for (const QChar c : upperName) {
+        if (c.isLetterOrNumber() || c == u'_')
+            out += c;
+        else
+            out += u'$' + QString::number(c.unicode(), 16) + u'$';
     }
-    auto translation = std::make_unique<Translation>(StatementTranslator::translate(oracleSql));
-    if (found != cache.end()) {
-        retired.push_back(std::move(found->second.translation));
-        found->second = {generation, std::move(translation)};
-        return *found->second.translation;
+    return out;
+}
+
+QString oracleBindName(const QString& sqliteName) {
+    if (!sqliteName.contains(u'$'))
+        return sqliteName;
+    QString out;
+    for (qsizetype k = 0; k < sqliteName.size(); ++k) {
+        const qsizetype close = sqliteName[k] == u'$' ? sqliteName.indexOf(u'$', k + 1) : -1;
+        bool ok = false;
+        const uint code = close > k ? QStringView(sqliteName).mid(k + 1, close - k - 1).toUInt(&ok, 16) : 0;
+        if (ok && code <= 0xFFFF) {
+            out += QChar(char16_t(code));
+            k = close;
+        } else {
+            out += sqliteName[k];
+        }
     }
-    return *cache.emplace(oracleSql, CachedTranslation{generation, std::move(translation)})
-                .first->second.translation;
+    return out;
+}
+
+Translation translate(const QString& oracleSql) {
+    const int generation = columnTypes().generation.load();
+    Cache& shared = cache();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    if (const Translation* found = shared.translations.find(oracleSql, generation))
+        return *found;
+    if (isSetRole(oracleSql))
+        return StatementTranslator::translate(oracleSql); // never cached below
+    Translation translation = StatementTranslator::translate(oracleSql);
+    if (!holdsPassword(oracleSql))
+        shared.translations.insert(oracleSql, generation, translation);
+    return translation;
+}
+
+TranslationCacheUsage translationCacheUsage() {
+    Cache& shared = cache();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    return shared.translations.usage();
 }
 
 void registerDateColumns(sqlite3* db) {
-    static const char* const sql =
-        "SELECT DISTINCT UPPER(c.name) FROM sqlite_schema s, pragma_table_info(s.name) c "
-        "WHERE s.type IN ('table', 'view') AND UPPER(c.type) = 'DATE'";
+    static const char* const sql = "SELECT UPPER(s.name), UPPER(c.name), UPPER(c.type) FROM sqlite_schema s, "
+                                   "pragma_table_info(s.name) c "
+                                   "WHERE s.type IN ('table', 'view') ORDER BY s.name, c.cid";
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        return; // a connection without a readable schema has no date columns to add
-    QStringList found;
+        return; // a connection without a readable schema has no columns to add
+    QHash<QString, QList<QPair<QString, QString>>> found;
+    const auto text = [statement](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    };
     while (sqlite3_step(statement) == SQLITE_ROW)
-        found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        found[text(0)].append({text(1), text(2)});
     sqlite3_finalize(statement);
-    DateColumns& columns = dateColumns();
-    std::lock_guard<std::mutex> lock(columns.mutex);
-    for (const QString& name : found) {
-        if (!columns.names.contains(name)) {
-            columns.names.insert(name);
-            ++columns.generation;
+    ColumnTypes& types = columnTypes();
+    std::lock_guard<std::mutex> lock(types.mutex);
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        auto& known = types.tables[it.key()];
+        if (known != it.value()) {
+            known = it.value();
+            ++types.generation;
         }
     }
 }
 
-bool isDateColumn(const QString& name) {
-    DateColumns& columns = dateColumns();
-    std::lock_guard<std::mutex> lock(columns.mutex);
-    return columns.names.contains(name.toUpper());
+QString declaredType(const QString& table, const QString& column) {
+    ColumnTypes& types = columnTypes();
+    std::lock_guard<std::mutex> lock(types.mutex);
+    const auto found = types.tables.constFind(table.toUpper());
+    if (found == types.tables.constEnd())
+        return {};
+    const QString name = column.toUpper();
+    for (const auto& [columnName, type] : found.value())
+        if (columnName == name)
+            return type;
+    return {};
+}
+
+QStringList tableColumns(const QString& table) {
+    ColumnTypes& types = columnTypes();
+    std::lock_guard<std::mutex> lock(types.mutex);
+    QStringList names;
+    for (const auto& [columnName, type] : types.tables.value(table.toUpper()))
+        names << columnName;
+    return names;
 }
 
 QString objectName(const QString& schema, const QString& name) {

@@ -3,7 +3,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <map>
+#include <queue>
 #include <stdexcept>
 
 namespace dialect {
@@ -16,11 +18,51 @@ bool isSetOperator(const SqlNode& node) {
     return node.isWord("UNION") || node.isWord("INTERSECT") || node.isWord("EXCEPT") || node.isWord("MINUS");
 }
 
+// A marker of this query block: at its level or inside parentheses that hold no subquery (a
+// grouped condition, a function's arguments).
 bool hasMarker(const SqlNodes& nodes) {
     for (const SqlNode& node : nodes)
-        if (node.isOuterJoinMarker())
+        if (node.isOuterJoinMarker() || (node.group && !isSubquery(node) && hasMarker(node.children)))
             return true;
     return false;
+}
+
+void findMarkers(SqlNodes& nodes, std::vector<std::pair<SqlNodes*, int>>& out) {
+    for (int k = 0; k < int(nodes.size()); ++k) {
+        if (nodes[k].isOuterJoinMarker())
+            out.emplace_back(&nodes, k);
+        else if (nodes[k].group && !isSubquery(nodes[k]))
+            findMarkers(nodes[k].children, out);
+    }
+}
+
+// Oracle refuses "(+)" in a condition joined by OR or on an IN list of several values (ORA-01719).
+bool hasOrOrInList(const SqlNodes& nodes) {
+    for (int k = 0; k < int(nodes.size()); ++k) {
+        const SqlNode& node = nodes[k];
+        if (node.isWord("OR"))
+            return true;
+        if (node.isWord("IN")) {
+            const int list = nextSignificant(nodes, k);
+            if (list >= 0 && nodes[list].group && !isSubquery(nodes[list]))
+                for (const SqlNode& child : nodes[list].children)
+                    if (child.isOp(","))
+                        return true;
+        }
+        if (node.group && !isSubquery(node) && hasOrOrInList(node.children))
+            return true;
+    }
+    return false;
+}
+
+// Queries inside the nodes, each rewritten as a query of its own.
+void rewriteSubqueries(SqlNodes& nodes) {
+    for (SqlNode& node : nodes) {
+        if (isSubquery(node))
+            OuterJoinRewriter::rewrite(node.children);
+        else if (node.group)
+            rewriteSubqueries(node.children);
+    }
 }
 
 QString nameOf(const SqlNode& node) {
@@ -51,8 +93,26 @@ void collectQualifiers(const SqlNodes& nodes, QSet<QString>& out) {
     }
 }
 
-// Splits a WHERE clause into its AND-ed conditions; the AND of "BETWEEN a AND b" stays inside.
+std::vector<SqlNodes> andParts(const SqlNodes& where);
+
+// Splits a WHERE clause into its AND-ed conditions; the AND of "BETWEEN a AND b" stays inside, and
+// a parenthesised condition with a marker is split in turn.
 std::vector<SqlNodes> conjuncts(const SqlNodes& where) {
+    std::vector<SqlNodes> parts;
+    for (SqlNodes& part : andParts(where)) {
+        const SqlNodes condition = trimmed(part);
+        if (condition.size() == 1 && condition[0].group && !isSubquery(condition[0]) &&
+            hasMarker(condition[0].children)) {
+            for (SqlNodes& inner : conjuncts(condition[0].children))
+                parts.push_back(std::move(inner));
+        } else {
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
+}
+
+std::vector<SqlNodes> andParts(const SqlNodes& where) {
     std::vector<SqlNodes> parts(1);
     bool betweenPending = false;
     for (const SqlNode& node : where) {
@@ -74,9 +134,7 @@ std::vector<SqlNodes> conjuncts(const SqlNodes& where) {
 } // namespace
 
 void OuterJoinRewriter::rewrite(SqlNodes& list) {
-    for (SqlNode& node : list)
-        if (node.group)
-            rewrite(node.children);
+    rewriteSubqueries(list);
     if (!hasMarker(list))
         return;
     SqlNodes out;
@@ -135,26 +193,32 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
     std::vector<SqlNodes> remaining;
     for (SqlNodes condition : conjuncts(SqlNodes(block.begin() + where + 1, block.begin() + whereEnd))) {
         QSet<QString> targets;
-        for (int k = int(condition.size()) - 1; k >= 0; --k) {
-            if (!condition[k].isOuterJoinMarker())
-                continue;
-            const int column = previousSignificant(condition, k);
+        std::vector<std::pair<SqlNodes*, int>> markers;
+        findMarkers(condition, markers);
+        if (!markers.empty() && hasOrOrInList(condition))
+            throw std::runtime_error(
+                "ORA-01719: outer join operator (+) not allowed in operand of OR or IN: " +
+                render(condition).trimmed().toStdString());
+        for (auto it = markers.rbegin(); it != markers.rend(); ++it) {
+            SqlNodes& nodes = *it->first;
+            const int k = it->second;
+            const int column = previousSignificant(nodes, k);
             if (column < 0)
                 throw std::runtime_error("Outer join marker (+) without a column");
-            const int dot = previousSignificant(condition, column);
-            if (dot >= 0 && condition[dot].isOp(".")) {
-                const int qualifier = previousSignificant(condition, dot);
-                if (qualifier < 0 || condition[qualifier].group)
+            const int dot = previousSignificant(nodes, column);
+            if (dot >= 0 && nodes[dot].isOp(".")) {
+                const int qualifier = previousSignificant(nodes, dot);
+                if (qualifier < 0 || nodes[qualifier].group)
                     throw std::runtime_error("Outer join column without a table name: " +
                                              render(condition).trimmed().toStdString());
-                targets.insert(nameOf(condition[qualifier]));
+                targets.insert(nameOf(nodes[qualifier]));
             } else if (items.size() == 1) {
                 targets.insert(items.front().alias);
             } else {
                 throw std::runtime_error("Outer join column without a table name: " +
                                          render(condition).trimmed().toStdString());
             }
-            condition[k] = SqlNode::space(); // keeps the tokens on either side apart
+            nodes[k] = SqlNode::space(); // keeps the tokens on either side apart
         }
         if (targets.isEmpty()) {
             remaining.push_back(std::move(condition));
@@ -192,33 +256,48 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
     }
     if (fromList.empty())
         throw std::runtime_error("Every table of the FROM list is outer-joined");
-    size_t joined = 0;
-    while (joined < joinConditions.size()) {
-        bool progress = false;
-        for (const FromItem& item : items) {
-            if (!joinConditions.count(item.alias) || placed.contains(item.alias))
-                continue;
-            bool ready = true;
-            for (const QString& needed : dependencies[item.alias])
-                ready = ready && placed.contains(needed);
-            if (!ready)
-                continue;
-            fromList.push_back(SqlNode::word(QStringLiteral(" LEFT JOIN ")));
-            fromList.insert(fromList.end(), item.nodes.begin(), item.nodes.end());
-            fromList.push_back(SqlNode::word(QStringLiteral(" ON ")));
-            const std::vector<SqlNodes>& conditions = joinConditions[item.alias];
-            for (size_t c = 0; c < conditions.size(); ++c) {
-                if (c > 0)
-                    fromList.push_back(SqlNode::word(QStringLiteral(" AND ")));
-                fromList.push_back(SqlNode::parens(conditions[c]));
+    // Each outer-joined table once the tables its ON clause needs are in, the earliest listed first:
+    // time n log n however the chain is ordered.
+    std::map<QString, int> outerItem; // alias -> index of its item
+    for (int k = 0; k < int(items.size()); ++k)
+        if (joinConditions.count(items[size_t(k)].alias) && !placed.contains(items[size_t(k)].alias))
+            outerItem.emplace(items[size_t(k)].alias, k);
+    std::map<int, int> waiting;                     // item -> outer-joined tables it still needs
+    std::map<QString, std::vector<int>> dependents; // alias -> items whose ON clause needs it
+    std::priority_queue<int, std::vector<int>, std::greater<int>> ready;
+    for (const auto& [alias, k] : outerItem) {
+        int needs = 0;
+        for (const QString& needed : dependencies[alias]) {
+            if (outerItem.count(needed)) {
+                ++needs;
+                dependents[needed].push_back(k);
             }
-            placed.insert(item.alias);
-            ++joined;
-            progress = true;
         }
-        if (!progress)
-            throw std::runtime_error("Outer joins that depend on each other in a cycle");
+        waiting[k] = needs;
+        if (needs == 0)
+            ready.push(k);
     }
+    size_t joined = 0;
+    while (!ready.empty()) {
+        const FromItem& item = items[size_t(ready.top())];
+        ready.pop();
+        fromList.push_back(SqlNode::word(QStringLiteral(" LEFT JOIN ")));
+        fromList.insert(fromList.end(), item.nodes.begin(), item.nodes.end());
+        fromList.push_back(SqlNode::word(QStringLiteral(" ON ")));
+        const std::vector<SqlNodes>& conditions = joinConditions[item.alias];
+        for (size_t c = 0; c < conditions.size(); ++c) {
+            if (c > 0)
+                fromList.push_back(SqlNode::word(QStringLiteral(" AND ")));
+            fromList.push_back(SqlNode::parens(conditions[c]));
+        }
+        placed.insert(item.alias);
+        ++joined;
+        for (const int next : dependents[item.alias])
+            if (--waiting[next] == 0)
+                ready.push(next);
+    }
+    if (joined < outerItem.size())
+        throw std::runtime_error("Outer joins that depend on each other in a cycle");
 
     SqlNodes out(block.begin(), block.begin() + from + 1);
     out.push_back(SqlNode::space());

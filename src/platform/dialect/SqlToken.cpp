@@ -19,6 +19,40 @@ bool isWordPart(QChar c) {
 
 } // namespace
 
+qsizetype quoteLiteralEnd(const QString& sql, qsizetype i) {
+    const qsizetype n = sql.size();
+    qsizetype k = i;
+    if (k < n && (sql[k] == u'n' || sql[k] == u'N'))
+        ++k;
+    if (k + 2 >= n || (sql[k] != u'q' && sql[k] != u'Q') || sql[k + 1] != u'\'')
+        return i;
+    if (i > 0 && isWordPart(sql[i - 1]))
+        return i; // inside a word: "xq'...'" is no literal
+    const QChar open = sql[k + 2];
+    if (open.isSpace())
+        throw std::runtime_error("Invalid delimiter of a q-quoted text literal in SQL statement");
+    const QChar close = open == u'['   ? u']'
+                        : open == u'{' ? u'}'
+                        : open == u'(' ? u')'
+                        : open == u'<' ? u'>'
+                                       : open;
+    for (qsizetype j = k + 3; j + 1 < n; ++j)
+        if (sql[j] == close && sql[j + 1] == u'\'')
+            return j + 2;
+    throw std::runtime_error("Unterminated text literal in SQL statement");
+}
+
+QString quoteLiteralText(const QString& literal) {
+    qsizetype k = 0;
+    if (literal.startsWith(u'n') || literal.startsWith(u'N'))
+        ++k;
+    if (literal.size() >= k + 5 && (literal[k] == u'q' || literal[k] == u'Q') && literal[k + 1] == u'\'')
+        return literal.mid(k + 3, literal.size() - k - 5);
+    if (literal.size() >= 2 && literal.startsWith(u'\''))
+        return literal.mid(1, literal.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    return literal;
+}
+
 std::vector<SqlToken> tokenize(const QString& sql) {
     using Kind = SqlToken::Kind;
     std::vector<SqlToken> tokens;
@@ -47,6 +81,9 @@ std::vector<SqlToken> tokenize(const QString& sql) {
             while (i < n && sql[i] != u'\n')
                 ++i;
             push(Kind::Comment, start, i);
+        } else if (const qsizetype end = quoteLiteralEnd(sql, i); end > i) {
+            i = end; // q'[...]', nq'{...}': Oracle's text literal with a delimiter of its own
+            push(Kind::String, start, i);
         } else if (c == u'\'' || c == u'"') {
             ++i;
             for (;;) {

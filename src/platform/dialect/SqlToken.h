@@ -14,7 +14,7 @@ struct SqlToken {
         Comment,    // /* ... */ or -- ... (hints and marker comments included)
         Word,       // identifier or keyword, unquoted
         QuotedWord, // "quoted identifier"
-        String,     // 'text' with '' escapes
+        String,     // 'text' with '' escapes; q'[text]' and nq'[text]' too
         Number,     // 12, 1.5, .5
         Bind,       // :name or :1
         Operator,   // || <= >= <> != = < > + - * / , ; . ( )
@@ -26,6 +26,12 @@ struct SqlToken {
     bool isWord(const char* upper) const;
     bool isOp(const char* op) const { return kind == Kind::Operator && text == QLatin1String(op); }
 };
+
+/// End of Oracle's q-quoted literal (q'[...]', nq'{...}', q'!...!') that starts at i, or i when none
+/// starts there. Throws std::runtime_error for one without its closing delimiter.
+qsizetype quoteLiteralEnd(const QString& sql, qsizetype i);
+/// The text a literal token stands for: quotes removed, doubled quotes made single; q-quoted too.
+QString quoteLiteralText(const QString& literal);
 
 /// Splits a statement into tokens; the concatenated texts give back the statement exactly.
 /// Throws std::runtime_error for an unterminated string, quoted identifier or comment, and for a

@@ -62,6 +62,31 @@ SqlNodes buildTree(const std::vector<SqlToken>& tokens) {
     return std::move(stack.front());
 }
 
+namespace {
+
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+
+// Two characters that would read as one token when written side by side: the parts of two words,
+// two quotes, the start of a comment.
+bool wouldJoin(QChar before, QChar after) {
+    if (isWordChar(before) && isWordChar(after))
+        return true;
+    return (before == after && (before == u'\'' || before == u'"' || before == u'-')) ||
+           (before == u'/' && after == u'*');
+}
+
+// Appends a token's text; a blank keeps it apart from the text before when they would join, so a
+// rewritten piece never glues to its neighbour ("SELECT'a'||'b'" -> "SELECT ORA_CONCAT(...)").
+void appendToken(QString& out, const QString& text) {
+    if (!out.isEmpty() && !text.isEmpty() && wouldJoin(out.back(), text.front()))
+        out += u' ';
+    out += text;
+}
+
+} // namespace
+
 void renderTo(const SqlNodes& nodes, QString& out) {
     for (const SqlNode& node : nodes) {
         if (node.group) {
@@ -69,7 +94,7 @@ void renderTo(const SqlNodes& nodes, QString& out) {
             renderTo(node.children, out);
             out += u')';
         } else {
-            out += node.token.text;
+            appendToken(out, node.token.text);
         }
     }
 }
@@ -78,6 +103,42 @@ QString render(const SqlNodes& nodes) {
     QString out;
     renderTo(nodes, out);
     return out;
+}
+
+bool isName(const SqlNode& node) {
+    return node.isKind(SqlToken::Kind::Word) || node.isKind(SqlToken::Kind::QuotedWord);
+}
+
+QString bareName(const SqlNode& node) {
+    QString text = node.token.text;
+    if (node.isKind(SqlToken::Kind::QuotedWord))
+        return text.mid(1, text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    return text.toUpper();
+}
+
+bool isSubquery(const SqlNode& node) {
+    if (!node.group)
+        return false;
+    const int first = firstSignificant(node.children);
+    return first >= 0 && (node.children[first].isWord("SELECT") || node.children[first].isWord("WITH") ||
+                          isSubquery(node.children[first]));
+}
+
+int aliasStart(const SqlNodes& item) {
+    const int last = previousSignificant(item, int(item.size()));
+    const int before = last >= 0 ? previousSignificant(item, last) : -1;
+    if (before < 0 || !isName(item[last]) || item[last].isWord("END") || item[last].isWord("AS"))
+        return -1;
+    const SqlNode& previous = item[before];
+    if (previous.isWord("AS"))
+        return before;
+    const bool operandEnds = previous.group || previous.isKind(SqlToken::Kind::String) ||
+                             previous.isKind(SqlToken::Kind::Number) ||
+                             previous.isKind(SqlToken::Kind::Bind) ||
+                             previous.isKind(SqlToken::Kind::QuotedWord) ||
+                             (previous.isKind(SqlToken::Kind::Word) && !previous.isWord("DISTINCT") &&
+                              !previous.isWord("ALL") && !previous.isWord("SELECT"));
+    return operandEnds ? last : -1;
 }
 
 int nextSignificant(const SqlNodes& nodes, int i) {

@@ -41,6 +41,18 @@ SqlNodes buildTree(const std::vector<SqlToken>& tokens);
 QString render(const SqlNodes& nodes);
 void renderTo(const SqlNodes& nodes, QString& out);
 
+/// A name: an identifier, plain or quoted.
+bool isName(const SqlNode& node);
+/// A name as SQL reads it: a plain one upper-cased, a quoted one without its quotes.
+QString bareName(const SqlNode& node);
+
+/// A parenthesised query: "(SELECT ...)", "(WITH ...)", "((SELECT ...))".
+bool isSubquery(const SqlNode& node);
+
+/// Where the alias of a select list item starts ("expr alias", "expr AS alias": the index of the
+/// alias or of its AS), or -1 when the item has none.
+int aliasStart(const SqlNodes& item);
+
 /// Index of the next (previous) significant node after (before) i, or -1.
 int nextSignificant(const SqlNodes& nodes, int i);
 int previousSignificant(const SqlNodes& nodes, int i);

@@ -1,11 +1,15 @@
 #include "StatementTranslator.h"
 
 #include "ConcatenationRewriter.h"
+#include "DateLiteralRewriter.h"
 #include "OracleFormat.h"
 #include "OuterJoinRewriter.h"
+#include "RowNumberRewriter.h"
+#include "SequenceRewriter.h"
 
 #include <QSet>
 
+#include <optional>
 #include <stdexcept>
 
 namespace dialect {
@@ -35,25 +39,6 @@ const QSet<QString>& fromEnders() {
                                      "INTERSECT", "MINUS",  "EXCEPT", "CONNECT", "START",
                                      "SET",       "VALUES", "ON",     "USING",   "SELECT"};
     return words;
-}
-
-bool isComparison(const SqlNode& node) {
-    static const char* const ops[] = {"=", "<>", "!=", "<", ">", "<=", ">="};
-    for (const char* op : ops)
-        if (node.isOp(op))
-            return true;
-    return false;
-}
-
-bool isName(const SqlNode& node) {
-    return node.isKind(Kind::Word) || node.isKind(Kind::QuotedWord);
-}
-
-QString bareName(const SqlNode& node) {
-    QString text = node.token.text;
-    if (node.isKind(Kind::QuotedWord))
-        return text.mid(1, text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    return text.toUpper();
 }
 
 // "SET ROLE ...", found by its words, comments and blanks between them allowed.
@@ -176,6 +161,20 @@ bool castAsText(const SqlNodes& inside, SqlNodes& out) {
     return true;
 }
 
+// EXECUTE IMMEDIATE 'text': the index of the literal, or -1 for any other statement.
+int dynamicStatement(const SqlNodes& statement) {
+    const int execute = firstSignificant(statement);
+    if (execute < 0 || !statement[execute].isWord("EXECUTE"))
+        return -1;
+    const int immediate = nextSignificant(statement, execute);
+    if (immediate < 0 || !statement[immediate].isWord("IMMEDIATE"))
+        return -1;
+    const int text = nextSignificant(statement, immediate);
+    if (text < 0 || !statement[text].isKind(Kind::String) || nextSignificant(statement, text) >= 0)
+        return -1;
+    return text;
+}
+
 int chainEnd(const SqlNodes& list, int end) {
     for (;;) {
         const int dot = nextSignificant(list, end);
@@ -192,55 +191,33 @@ int lastSignificant(const SqlNodes& list) {
     return previousSignificant(list, int(list.size()));
 }
 
-// Calls whose result is a date.
-bool isDateFunction(const SqlNode& node) {
-    return node.isWord("TO_DATE") || node.isWord("TRUNC") || node.isWord("ADD_MONTHS") ||
-           node.isWord("LAST_DAY") || node.isWord("ORA_SYSDATE");
+// DATE 'YYYY-MM-DD' / TIMESTAMP 'YYYY-MM-DD HH:MM:SS': the stored text; anything else is refused
+// as Oracle refuses it.
+QString ansiDateLiteral(const QString& literal) {
+    const QString text = quoteLiteralText(literal).trimmed();
+    const std::optional<QDateTime> value = format::parseIso(text);
+    if (!value || (text.size() != 10 && text.size() != 19))
+        throw std::runtime_error("ORA-01861: literal does not match format string: " +
+                                 literal.left(60).toStdString());
+    return sqlText(format::isoText(*value));
 }
 
-// The operand that ends at list[end] is a date: a column declared DATE, SYSDATE, a date function.
-bool endsDateOperand(const SqlNodes& list, int end) {
-    if (end < 0)
-        return false;
-    const SqlNode& node = list[end];
-    if (node.group) {
-        const int function = previousSignificant(list, end);
-        return function >= 0 && isDateFunction(list[function]);
-    }
-    if (node.isWord("ORA_SYSDATE()") || node.isWord("SYSDATE"))
-        return true;
-    return isName(node) && isDateColumn(bareName(node));
-}
-
-// The operand that starts at list[start] is a date.
-bool startsDateOperand(const SqlNodes& list, int start) {
-    if (start < 0)
-        return false;
-    if (isDateFunction(list[start])) {
-        const int call = nextSignificant(list, start);
-        return call >= 0 && list[call].group;
-    }
-    if (list[start].isWord("SYSDATE") || list[start].isWord("ORA_SYSDATE()"))
-        return true;
-    return isName(list[start]) && isDateColumn(bareName(list[chainEnd(list, start)]));
-}
-
-// A text literal such as '15/03/2024' compared with (or assigned to) a date: the text written so
-// far is `before`, the literal is list[i] and the text still to come follows it in list.
-bool comparedWithDate(const SqlNodes& before, const SqlNodes& list, int i) {
-    const int previous = lastSignificant(before);
-    if (previous >= 0) {
-        if (isComparison(before[previous]) || before[previous].isWord("BETWEEN"))
-            return endsDateOperand(before, previousSignificant(before, previous));
-        if (before[previous].isWord("AND")) {
-            const int low = previousSignificant(before, previous);
-            const int between = low >= 0 ? previousSignificant(before, low) : -1;
-            if (between >= 0 && before[between].isWord("BETWEEN"))
-                return endsDateOperand(before, previousSignificant(before, between));
+// A bind in a password's place ("IDENTIFIED BY :pw"): Oracle takes none in such a statement, and its
+// value would be shown wherever the statement's binds are.
+void refuseBoundPassword(const SqlNodes& nodes) {
+    int stage = 0; // 1: after IDENTIFIED, 2: after BY
+    for (const SqlNode& node : nodes) {
+        if (node.group) {
+            refuseBoundPassword(node.children);
+            stage = 0;
+            continue;
         }
+        if (!node.isSignificant())
+            continue;
+        if (stage == 2 && node.isKind(Kind::Bind))
+            throw std::runtime_error("ORA-01027: bind variables not allowed for data definition operations");
+        stage = node.isWord("IDENTIFIED") ? 1 : stage == 1 && node.isWord("BY") ? 2 : 0;
     }
-    const int next = nextSignificant(list, i);
-    return next >= 0 && isComparison(list[next]) && startsDateOperand(list, nextSignificant(list, next));
 }
 
 // a / b -> a * 1.0 / b: Oracle divides numbers exactly, SQLite truncates integer division. '*' and
@@ -277,6 +254,7 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
     const int first = firstSignificant(nodes);
     if (first < 0)
         throw std::runtime_error("Empty SQL statement");
+    refuseBoundPassword(nodes);
     if (isSetRole(nodes)) {
         // Roles do not exist on SQLite; the password must not survive translation.
         result.statements << QStringLiteral("SELECT NULL WHERE 0");
@@ -304,7 +282,19 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
                 continue;
             if (statement[0].isWord("BEGIN") || statement[0].isWord("END") || statement[0].isWord("DECLARE"))
                 throw std::runtime_error("Nested PL/SQL blocks are not supported on SQLite");
-            const bool isCall = statement[0].isKind(Kind::Word) && !statement[0].isWord("SELECT") &&
+            if (isSetRole(statement)) {
+                result.statements << QStringLiteral("SELECT NULL WHERE 0"); // its password goes nowhere
+                continue;
+            }
+            if (const int text = dynamicStatement(statement); text >= 0) {
+                // EXECUTE IMMEDIATE 'statement': the statement in the literal, translated as such.
+                const Translation inner = translate(quoteLiteralText(statement[text].token.text));
+                result.statements << inner.statements;
+                for (const QString& name : inner.parameters)
+                    translator.addParameter(name);
+                continue;
+            }
+            const bool isCall = isName(statement[0]) && !statement[0].isWord("SELECT") &&
                                 !statement[0].isWord("INSERT") && !statement[0].isWord("UPDATE") &&
                                 !statement[0].isWord("DELETE");
             result.statements << (isCall ? translator.translateCall(statement)
@@ -357,9 +347,12 @@ QString StatementTranslator::translateStatement(SqlNodes nodes) {
     const bool dml = first >= 0 && (nodes[first].isWord("INSERT") || nodes[first].isWord("UPDATE") ||
                                     nodes[first].isWord("DELETE"));
     mapNames(nodes, dml);
+    DateLiteralRewriter::rewrite(nodes);
     ConcatenationRewriter::rewrite(nodes);
     rewriteDivision(nodes);
     OuterJoinRewriter::rewrite(nodes);
+    RowNumberRewriter::rewrite(nodes);
+    SequenceRewriter::rewrite(nodes);
     return render(nodes);
 }
 
@@ -384,15 +377,15 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
             continue;
         }
         if (node.isKind(Kind::Bind)) {
-            node.token.text = bindName(node.token.text);
-            addParameter(node.token.text.mid(1));
+            const QString name = bindName(node.token.text.mid(1));
+            node.token.text = u':' + sqliteBindName(name);
+            addParameter(name);
             out.push_back(std::move(node));
             continue;
         }
         if (node.isKind(Kind::String)) {
-            const QString iso = format::nlsDateLiteralToIso(node.token.text);
-            if (!iso.isEmpty() && comparedWithDate(out, list, i))
-                node.token.text = iso;
+            if (!node.token.text.startsWith(u'\''))
+                node.token.text = sqlText(quoteLiteralText(node.token.text)); // q'[...]': SQLite has none
             out.push_back(std::move(node));
             continue;
         }
@@ -409,6 +402,11 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
         const int next = nextSignificant(list, i);
         const bool callFollows = next >= 0 && list[next].group;
 
+        if ((upper == "DATE" || upper == "TIMESTAMP") && next >= 0 && list[next].isKind(Kind::String)) {
+            out.push_back(SqlNode{{Kind::String, ansiDateLiteral(list[next].token.text)}, false, {}});
+            i = next; // DATE '2024-06-05': the stored text of that day
+            continue;
+        }
         if (upper == "FROM") {
             inFrom = true;
             out.push_back(std::move(node));
@@ -456,6 +454,17 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
             const bool argumentsFollow = after >= 0 && list[after].group;
             const QString mapped = sqlName(parts.join(QStringLiteral("__")));
             i = last;
+            if (parts.size() == 3 && !argumentsFollow &&
+                tableColumns(parts[0] + QStringLiteral("__") + parts[1]).contains(parts[2])) {
+                // SCHEMA.TABLE.COLUMN: a query names the table by its bare name (given it as alias
+                // above), the target of a DML statement keeps its own.
+                const QString table =
+                    topLevelDml ? sqlName(parts[0] + QStringLiteral("__") + parts[1]) : sqlName(parts[1]);
+                out.push_back(SqlNode::word(table));
+                out.push_back(SqlNode::op(QStringLiteral(".")));
+                out.push_back(SqlNode::word(sqlName(parts[2])));
+                continue;
+            }
             if (parts.size() == 3) {
                 out.push_back(SqlNode::word(argumentsFollow ? mapped : mapped + "()"));
                 continue;

@@ -17,6 +17,7 @@ private slots:
     void passwordHiddenByCommentsAndQuotes_data();
     void passwordHiddenByCommentsAndQuotes();
     void knownSecretMaskedInAnyText();
+    void boundPasswordMaskedAndRefused();
 };
 
 void tst_StatementTrace::masksRolePassword_data() {
@@ -109,6 +110,39 @@ void tst_StatementTrace::passwordHiddenByCommentsAndQuotes_data() {
                                     << "Pw9secret";
     QTest::newRow("leading comment") << "/* c */ SET ROLE R IDENTIFIED BY Pw9secret X"
                                      << "Pw9secret";
+    // Inside literals: a dynamic statement, q-quotes, another statement that takes a password.
+    QTest::newRow("literal of a dynamic statement")
+        << "BEGIN EXECUTE IMMEDIATE 'SET ROLE R IDENTIFIED BY Pw9secret'; NAO_EXISTE; END;"
+        << "Pw9secret";
+    QTest::newRow("q-quoted literal")
+        << "BEGIN EXECUTE IMMEDIATE q'[SET ROLE R IDENTIFIED BY Pw9secret]'; X(; END;"
+        << "Pw9secret";
+    QTest::newRow("alter user in a literal")
+        << "SELECT 'ALTER USER U IDENTIFIED BY Pw9secret' FROM NAO_EXISTE"
+        << "Pw9secret";
+    QTest::newRow("alter user") << "ALTER USER U IDENTIFIED BY Pw9secret"
+                                << "Pw9secret";
+    QTest::newRow("quote inside a literal's password")
+        << "SELECT 'SET ROLE R IDENTIFIED BY Pw9''secret' FROM NAO_EXISTE"
+        << "Pw9'secret";
+    // Text that cannot be split into tokens: the pattern reads blanks of any kind and comments.
+    QTest::newRow("unterminated quote, comment between") << "SET ROLE R IDENTIFIED /* x */ BY Pw9secret 'open"
+                                                         << "Pw9secret";
+    QTest::newRow("unterminated quote, non-breaking space")
+        << QString("SET ROLE R IDENTIFIED") + QChar(0x00A0) + "BY" + QChar(0x00A0) + "Pw9secret 'open"
+        << "Pw9secret";
+    QTest::newRow("unterminated comment after BY") << "SET ROLE R IDENTIFIED BY /* Pw9secret"
+                                                   << "Pw9secret";
+    QTest::newRow("NUL, line comment between")
+        << QString("SET ROLE R IDENTIFIED -- c\nBY Pw9secret") + QChar(0) << "Pw9secret";
+    // The whole password, whatever tokens it would split into.
+    QTest::newRow("password starting with a digit") << "ALTER USER U IDENTIFIED BY 9Pw9secret"
+                                                    << "9Pw9secret";
+    QTest::newRow("password with signs") << "ALTER USER U IDENTIFIED BY Pw9-secret.x!"
+                                         << "Pw9-secret.x!";
+    QTest::newRow("password written after a comment that ends with BY")
+        << "SET ROLE R /* IDENTIFIED BY */ Pw9secret"
+        << "Pw9secret";
 }
 
 void tst_StatementTrace::passwordHiddenByCommentsAndQuotes() {
@@ -126,6 +160,7 @@ void tst_StatementTrace::passwordHiddenByCommentsAndQuotes() {
     const QString seen = trace.statements().join('\n') + error;
     QVERIFY2(!seen.contains(secret, Qt::CaseInsensitive), qPrintable(seen));
     QVERIFY2(!seen.contains(secret.left(4), Qt::CaseInsensitive), qPrintable(seen));
+    QVERIFY2(!seen.contains(secret.right(4), Qt::CaseInsensitive), qPrintable(seen));
 }
 
 // A secret made known (the role password, a PASSWORD parameter) is masked wherever it turns up, in
@@ -148,6 +183,24 @@ void tst_StatementTrace::knownSecretMaskedInAnyText() {
         QVERIFY2(!e.message().contains("parampw88", Qt::CaseInsensitive), qPrintable(e.message()));
     }
     QCOMPARE(db::DatabaseError("no ROLEPW77 here").message(), QString("no ******** here"));
+}
+
+// A bind in a password's place: its value is masked in the trace and the statement is refused.
+void tst_StatementTrace::boundPasswordMaskedAndRefused() {
+    SqliteFixture fx;
+    db::StatementTrace::Recorder trace;
+    QString error;
+    try {
+        db::ScratchQuery q("Data_Base", {"SET ROLE R IDENTIFIED BY :senha"});
+        q.paramByName("SENHA").setAsString("Bound77pw");
+        q.execSql();
+    } catch (const db::DatabaseError& e) {
+        error = e.message();
+    }
+    QVERIFY2(error.contains("ORA-01027"), qPrintable(error));
+    QCOMPARE(trace.entries().back().params.size(), 1);
+    QCOMPARE(trace.entries().back().params[0].second, QVariant("********"));
+    QVERIFY(!error.contains("Bound77pw"));
 }
 
 QTEST_GUILESS_MAIN(tst_StatementTrace)

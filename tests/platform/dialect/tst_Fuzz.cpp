@@ -9,6 +9,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/Session.h"
+#include "platform/db/StatementTrace.h"
 #include "platform/dialect/OracleDialect.h"
 #include "platform/dialect/OracleFormat.h"
 #include "platform/dialect/SqlToken.h"
@@ -72,7 +73,16 @@ const QStringList& dictionary() {
                                     "= ",
                                     "NULL",
                                     "1e999",
-                                    "0x"};
+                                    "0x",
+                                    "q'[",
+                                    "]'",
+                                    "ROWNUM <= ",
+                                    "DATE '2024-06-05'",
+                                    ":a#b",
+                                    ".CURRVAL",
+                                    "'||'",
+                                    QString(QChar(0x00A0)),
+                                    "EXECUTE IMMEDIATE '"};
     return pieces;
 }
 
@@ -103,6 +113,81 @@ QString mutated(QString text, QRandomGenerator& random) {
     return text;
 }
 
+QString pick(QRandomGenerator& random, const QStringList& options) {
+    return options[int(random.bounded(quint32(options.size())))];
+}
+
+// Blanks of every kind, comments between words included.
+QString oddBlank(QRandomGenerator& random) {
+    return pick(random, {" ", "\t", "\n", QString(QChar(0x00A0)), " /* c */ ", "/**/", " -- c\n",
+                         QString(QChar(0x2003))});
+}
+
+// Statements built to reach the translator's rules for the forms Oracle reads its own way: tokens
+// glued after keywords, long "||" chains, "(+)" in parentheses and function arguments, repeated
+// sequence references, passwords inside literals and behind odd blanks.
+QString generated(QRandomGenerator& random, QString& password) {
+    password.clear();
+    switch (random.bounded(6)) {
+    case 0: { // glued tokens
+        const QString piece = pick(random, {"'a'", "(1)", "\"X\"", "q'[b]'", ":p", "1"});
+        return "SELECT" + piece + "||" + piece + pick(random, {"FROM DUAL", " FROM DUAL", "\"A\"FROM DUAL"}) +
+               pick(random, {"", " WHERE'a'='a'", " WHERE(1)=1"});
+    }
+    case 1: { // long chains
+        QStringList parts;
+        const int n = 100 + int(random.bounded(300));
+        for (int k = 0; k < n; ++k)
+            parts << pick(random, {"'x'", "NULL", ":b", "1", "TO_CHAR(2)", "(SELECT 'y' FROM DUAL)"});
+        return "SELECT " + parts.join(pick(random, {"||", " || "})) + " X FROM DUAL";
+    }
+    case 2: { // "(+)" in parentheses, arguments, with OR and IN
+        const QString condition = pick(random, {"F.CODIGO_FUNCIONARIO(+) = R.CODIGO_FUNCIONARIO",
+                                                "(F.CODIGO_FUNCIONARIO(+) = R.CODIGO_FUNCIONARIO)",
+                                                "((F.CODIGO_FUNCIONARIO (+) = R.CODIGO_FUNCIONARIO))",
+                                                "NVL(F.NOME(+), 'A') = 'A'", "F.NOME(+) IN ('A', 'B')",
+                                                "(F.NOME(+) = 'A' OR F.NOME(+) = 'B')", "F.NOME(+)IN('A')"});
+        return "SELECT R.NUMERO_REQUISICAO FROM TORVA_MAT.REQUISICAO R, TORVA_RH.FUNCIONARIO F WHERE " +
+               condition + pick(random, {"", " AND R.DATA = '15/03/2024'", " AND ROWNUM <= 2", " OR 1 = 1"});
+    }
+    case 3: { // repeated sequence references
+        QStringList columns;
+        const int n = 1 + int(random.bounded(6));
+        for (int k = 0; k < n; ++k)
+            columns << pick(random, {"TORVA_MAT.SQ_NUMERO_REQUISICAO.NEXTVAL",
+                                     "TORVA_MAT.SQ_NUMERO_REQUISICAO.CURRVAL",
+                                     "CASE WHEN 1 = 0 THEN TORVA_MAT.SQ_NUMERO_REQUISICAO.NEXTVAL END",
+                                     "'n' || TORVA_MAT.SQ_NUMERO_REQUISICAO.NEXTVAL X",
+                                     "DECODE(TORVA_MAT.SQ_NUMERO_REQUISICAO.NEXTVAL, 1, 2)"});
+        return "SELECT " + columns.join(", ") + pick(random, {" FROM DUAL", " FROM TORVA_MAT.REQUISICAO"});
+    }
+    case 4: { // dates by the other side's type
+        return pick(
+            random,
+            {"SELECT 1 FROM TORVA_MAT.REQUISICAO WHERE DATA IN ('15/03/2024', '16/03/2024')",
+             "SELECT * FROM (SELECT SOLICITANTE DATA FROM TORVA_MAT.REQUISICAO) WHERE DATA = '15/03/2024'",
+             "INSERT INTO TORVA_MAT.REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA) VALUES (1, 1, "
+             "'15/03/2024')",
+             "UPDATE TORVA_MAT.REQUISICAO SET DATA = '15/03/2024' WHERE 1 = 0",
+             "SELECT 1 FROM DUAL WHERE SYSDATE > DATE '2024-06-05'"});
+    }
+    default: { // passwords inside literals and behind odd blanks
+        password = "Pw" + QString::number(random.bounded(100000, 999999)) + pick(random, {"", "x!", "#9"});
+        const QString identified = "IDENTIFIED" + oddBlank(random) + "BY" + oddBlank(random) + password;
+        const QStringList blanks{" ", "\t", "\n", QString(QChar(0x00A0)), QString(QChar(0x2003))};
+        const QString unreadable =
+            "IDENTIFIED" + pick(random, blanks) + "BY" + pick(random, blanks) + password;
+        return pick(random, {"SET ROLE R " + identified, "ALTER USER U " + identified,
+                             "BEGIN EXECUTE IMMEDIATE 'SET ROLE R " + identified + "'; END;",
+                             "BEGIN EXECUTE IMMEDIATE q'[SET ROLE R " + identified + "]'; END;",
+                             "SELECT 'SET ROLE R " + identified + "' FROM DUAL",
+                             // Text that cannot be split into tokens: blanks of any kind, no comments.
+                             "SELECT 'open " + unreadable, "SET ROLE R /* open " + unreadable,
+                             "BEGIN SET ROLE R " + identified + "; END;"});
+    }
+    }
+}
+
 QString randomBytes(QRandomGenerator& random) {
     QByteArray bytes(int(random.bounded(200)), Qt::Uninitialized);
     for (char& b : bytes)
@@ -126,6 +211,10 @@ QString brokenInvariant(const QString& input, const dialect::Translation& transl
     for (const dialect::SqlToken& token : in)
         if (token.kind == Kind::Comment)
             comments.insert(token.text);
+    // A dynamic statement runs as what its literal says: its comments and literals are its own.
+    for (const dialect::SqlToken& token : in)
+        if (token.isWord("IMMEDIATE"))
+            return {};
     const QString output = translation.statements.join(QStringLiteral("\n"));
     for (const QString& statement : translation.statements) {
         std::vector<dialect::SqlToken> out;
@@ -138,12 +227,28 @@ QString brokenInvariant(const QString& input, const dialect::Translation& transl
             if (token.kind == Kind::Comment && !comments.contains(token.text))
                 return "a comment that was not in the input: " + token.text.left(80);
     }
-    if (dialect::isSetRole(input))
-        return {};
+    // A role's statement goes with its password; a dynamic statement runs as what its literal says.
+    QString previous;
     for (const dialect::SqlToken& token : in) {
-        if (token.kind == Kind::String && !output.contains(token.text) &&
+        if (!token.isSignificant())
+            continue;
+        if (previous == QLatin1String("SET") && token.isWord("ROLE"))
+            return {};
+        previous = token.text.toUpper();
+    }
+    previous.clear();
+    for (const dialect::SqlToken& token : in) {
+        // A q-quoted literal is written as a plain one; DATE '...' as the stored text of that day.
+        const QString written =
+            token.text.startsWith(u'\'')
+                ? token.text
+                : u'\'' + dialect::quoteLiteralText(token.text).replace("'", "''") + u'\'';
+        if (token.kind == Kind::String && !output.contains(written) && previous != QLatin1String("DATE") &&
+            previous != QLatin1String("TIMESTAMP") &&
             dialect::format::nlsDateLiteralToIso(token.text).isEmpty())
             return "literal changed: " + token.text.left(80);
+        if (token.isSignificant())
+            previous = token.text.toUpper();
         if (token.kind == Kind::Bind &&
             !translation.parameters.contains(dialect::bindName(token.text.mid(1))))
             return "bind lost: " + token.text;
@@ -196,9 +301,12 @@ private slots:
             int translated = 0;
             const qint64 bound = qint64(fuzz::seconds()) * 1000;
             while (total.elapsed() < bound) {
-                const int choice = int(random.bounded(10));
+                const int choice = int(random.bounded(12));
+                QString password;
                 const QString input =
-                    choice == 0   ? randomBytes(random)
+                    choice >= 10  ? (choice == 10 ? generated(random, password)
+                                                  : mutated(generated(random, password), random))
+                    : choice == 0 ? randomBytes(random)
                     : choice == 1 ? mutated(corpus[int(random.bounded(quint32(corpus.size())))] + "\n" +
                                                 corpus[int(random.bounded(quint32(corpus.size())))],
                                             random)
@@ -222,6 +330,15 @@ private slots:
                                                               .arg(broken, input.left(400))));
                 } catch (const std::exception&) {
                     // Refused: an error is the right answer to much of this input.
+                }
+                // A password is masked wherever the statement or its error may be shown.
+                if (choice == 10 && !password.isEmpty()) {
+                    const QString shown = db::StatementTrace::maskSecrets(input);
+                    QVERIFY2(!shown.contains(password),
+                             qPrintable(QString("seed %1, input %2: password shown: %3")
+                                            .arg(seed)
+                                            .arg(inputs)
+                                            .arg(shown.left(400))));
                 }
                 QVERIFY2(clock.elapsed() < 10000,
                          qPrintable(QString("seed %1, input %2 hangs the translator: %3")

@@ -407,8 +407,40 @@ private slots:
     void cachedLookup() {
         const QString sql = "select R.NUMERO, T.DESCRICAO from TORVA_MAT.REQ R, TORVA_MAT.TIPO T "
                             "where R.TIPO = T.CODIGO(+) and T.CLASSE(+) = 'R' order by 1";
-        const dialect::Translation* first = &translate(sql);
-        QCOMPARE(&translate(sql), first);
+        const dialect::Translation first = translate(sql);
+        QCOMPARE(translate(sql).statements.constData(), first.statements.constData()); // the cached one
+    }
+
+    // A block with SET ROLE carries a password: translated each time, kept nowhere.
+    void setRoleInsideABlockIsNotCached() {
+        const QString block = "BEGIN TORVA.PKG.REGISTRA('x'); SET ROLE R IDENTIFIED BY Blockpw9; END;";
+        const int before = dialect::translationCacheUsage().entries;
+        const dialect::Translation translation = translate(block);
+        QCOMPARE(translation.statements,
+                 (QStringList{"SELECT TORVA__PKG__REGISTRA('x')", "SELECT NULL WHERE 0"}));
+        QCOMPARE(dialect::translationCacheUsage().entries, before);
+    }
+
+    // The cache forgets the least recently used texts beyond its bounds, by count and by bytes, and
+    // keeps what is in use.
+    void cacheIsBounded() {
+        const QString kept = "SELECT 'kept' FROM DUAL";
+        const QStringList firstStatements = translate(kept).statements;
+        for (int k = 0; k < dialect::kMaxCachedTranslations + 500; ++k) {
+            translate(QString("SELECT %1 FROM DUAL").arg(k));
+            if (k % 100 == 0)
+                QCOMPARE(translate(kept).statements.constData(), firstStatements.constData());
+        }
+        QVERIFY(dialect::translationCacheUsage().entries <= dialect::kMaxCachedTranslations);
+        // Large texts: the bytes bound holds long before the count does.
+        const QString filler = QString("'%1' || ").arg(QString(20000, 'x')).repeated(5);
+        for (int k = 0; k < 150; ++k)
+            translate(QString("SELECT %1 %2 FROM DUAL").arg(filler).arg(k));
+        const dialect::TranslationCacheUsage usage = dialect::translationCacheUsage();
+        QVERIFY2(usage.bytes <= dialect::kMaxCachedTranslationBytes,
+                 qPrintable(QString::number(usage.bytes)));
+        QVERIFY(usage.entries < 150);
+        QCOMPARE(run(db, "SELECT count(*) FROM dual"), QStringList{"1"});
     }
 };
 

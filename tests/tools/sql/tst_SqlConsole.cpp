@@ -189,6 +189,44 @@ private slots:
         QCOMPARE(run.readAllStandardOutput(), QByteArray("estado\nok\n"));
         QVERIFY(run.readAllStandardError().startsWith("ERROR: no such column: nada\n"));
     }
+
+    // Parameter names as the database layer reads them: letters of any script, "#", and names that
+    // upper-casing would merge kept apart.
+    void parameterNamesOfAnyScript_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("accented") << "-- :qtdé = 5\n"
+                                  << "select :qtdé x from dual"
+                                  << "5";
+        QTest::newRow("hash") << "-- :a#b = 'h'\n"
+                              << "select :a#b x from dual"
+                              << "h";
+        QTest::newRow("sharp s and ss") << "-- :straße = 'y'\n-- :strasse = 'z'\n"
+                                        << "select :straße || :strasse x from dual"
+                                        << "yz";
+        QTest::newRow("greek") << "-- :ποσό = 'g'\n"
+                               << "select :ΠΟΣΌ x from dual"
+                               << "g";
+    }
+
+    void parameterNamesOfAnyScript() {
+        QFETCH(QString, lines);
+        QFETCH(QString, query);
+        QFETCH(QString, value);
+        const Run run = console({"--db", dbPath()}, lines + query + "\n/\n");
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(run.out, "x\n" + value + "\n");
+    }
+
+    // A bind in a password's place is refused, as Oracle refuses it, and its value is shown nowhere.
+    void boundPasswordRefused() {
+        const Run run =
+            console({"--db", dbPath()}, "-- :pw = 'Segredo77'\nset role r identified by :pw\n/\n");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("ORA-01027"), qPrintable(run.err));
+        QVERIFY(!(run.out + run.err).contains("Segredo77"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SqlConsole)
