@@ -3,6 +3,7 @@
 #include "OracleFunctions.h"
 #include "SqlToken.h"
 #include "StatementTranslator.h"
+#include "TranslationCache.h"
 
 #include <sqlite3.h>
 
@@ -30,24 +31,8 @@ ColumnTypes& columnTypes() {
     return types;
 }
 
-struct CachedTranslation {
-    int generation;
-    Translation translation;
-    qsizetype bytes;
-    std::list<QString>::iterator recent; // its place in the use order
-};
+} // namespace
 
-qsizetype bytesOf(const QString& key, const Translation& translation) {
-    qsizetype bytes = key.size();
-    for (const QString& statement : translation.statements)
-        bytes += statement.size();
-    for (const QString& name : translation.parameters)
-        bytes += name.size();
-    return bytes * qsizetype(sizeof(QChar)) + 128; // the entry's own bookkeeping, roughly
-}
-
-// Texts that hold a password are translated each time and kept nowhere.
-// "SET ROLE" as two words anywhere (a block's statement), comments between them allowed.
 bool holdsPassword(const QString& sql) {
     if (sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
         return true;
@@ -68,49 +53,11 @@ bool holdsPassword(const QString& sql) {
     return false;
 }
 
-// The least recently used translations beyond the bounds are forgotten.
-class TranslationCache {
-public:
-    const Translation* find(const QString& key, int generation) {
-        const auto found = entries_.find(key);
-        if (found == entries_.end())
-            return nullptr;
-        if (found->second.generation != generation) {
-            erase(found);
-            return nullptr;
-        }
-        recent_.splice(recent_.begin(), recent_, found->second.recent);
-        return &found->second.translation;
-    }
-
-    void insert(const QString& key, int generation, const Translation& translation) {
-        const qsizetype bytes = bytesOf(key, translation);
-        if (bytes > kMaxCachedTranslationBytes / 4)
-            return; // one text must not push out the whole cache
-        recent_.push_front(key);
-        entries_.emplace(key, CachedTranslation{generation, translation, bytes, recent_.begin()});
-        bytes_ += bytes;
-        while (int(entries_.size()) > kMaxCachedTranslations || bytes_ > kMaxCachedTranslationBytes)
-            erase(entries_.find(recent_.back()));
-    }
-
-    TranslationCacheUsage usage() const { return {int(entries_.size()), bytes_}; }
-
-private:
-    void erase(std::unordered_map<QString, CachedTranslation>::iterator entry) {
-        bytes_ -= entry->second.bytes;
-        recent_.erase(entry->second.recent);
-        entries_.erase(entry);
-    }
-
-    std::unordered_map<QString, CachedTranslation> entries_;
-    std::list<QString> recent_; // most recently used first
-    qsizetype bytes_ = 0;
-};
+namespace {
 
 struct Cache {
     std::mutex mutex;
-    TranslationCache translations;
+    TranslationCache<Translation> translations;
 };
 
 Cache& cache() {

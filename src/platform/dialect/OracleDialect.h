@@ -100,6 +100,10 @@ struct TranslationCacheUsage {
 };
 TranslationCacheUsage translationCacheUsage();
 
+/// A text that may carry a password (IDENTIFIED anywhere, or the words SET ROLE anywhere, comments
+/// between them allowed): translated each time and kept in no cache.
+bool holdsPassword(const QString& oracleSql);
+
 /// "SET ROLE ..." (comments allowed before and between its words): such a statement is translated
 /// anew each time and never cached, so that its password is kept nowhere.
 bool isSetRole(const QString& oracleSql);

@@ -2,30 +2,18 @@
 
 #include "ConcatenationRewriter.h"
 #include "OuterJoinRewriter.h"
+#include "TranslationCache.h"
 
 #include <QSet>
 
-#include <list>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace dialect {
 
 namespace {
 
 using Kind = SqlToken::Kind;
-
-bool isName(const SqlNode& node) {
-    return node.isKind(Kind::Word) || node.isKind(Kind::QuotedWord);
-}
-
-QString bareName(const SqlNode& node) {
-    QString text = node.token.text;
-    if (node.isKind(Kind::QuotedWord))
-        return text.mid(1, text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    return text.toUpper();
-}
 
 // A name as PostgreSQL text: lower case when it is a plain identifier (unquoted names fold to lower
 // case there, as they fold to upper case on Oracle), otherwise quoted, so that no name can become code.
@@ -205,13 +193,6 @@ bool endsFromList(const SqlNode& node) {
         if (node.isWord(word))
             return true;
     return false;
-}
-
-bool isSubquery(const SqlNode& node) {
-    if (!node.group)
-        return false;
-    const int first = firstSignificant(node.children);
-    return first >= 0 && (node.children[first].isWord("SELECT") || node.children[first].isWord("WITH"));
 }
 
 // PostgreSQL wants a name for every subquery in a FROM list; Oracle does not.
@@ -458,33 +439,20 @@ void PostgresTranslator::mapNames(SqlNodes& list) {
 namespace dialect {
 
 PostgresTranslation translateForPostgres(const QString& oracleSql) {
-    // Least recently used texts leave first once the cache holds this many.
-    constexpr size_t kCapacity = 2000;
     struct Cache {
         std::mutex mutex;
-        std::list<std::pair<QString, PostgresTranslation>> entries; // most recently used first
-        std::unordered_map<QString, std::list<std::pair<QString, PostgresTranslation>>::iterator> index;
+        TranslationCache<PostgresTranslation> translations;
     };
     static Cache cache;
     {
         std::lock_guard lock(cache.mutex);
-        const auto found = cache.index.find(oracleSql);
-        if (found != cache.index.end()) {
-            cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
-            return found->second->second;
-        }
+        if (const PostgresTranslation* found = cache.translations.find(oracleSql))
+            return *found;
     }
     PostgresTranslation translation = PostgresTranslator::translate(oracleSql);
-    if (isSetRole(oracleSql))
-        return translation;
-    std::lock_guard lock(cache.mutex);
-    if (!cache.index.count(oracleSql)) {
-        cache.entries.emplace_front(oracleSql, translation);
-        cache.index.emplace(oracleSql, cache.entries.begin());
-        if (cache.entries.size() > kCapacity) {
-            cache.index.erase(cache.entries.back().first);
-            cache.entries.pop_back();
-        }
+    if (!holdsPassword(oracleSql)) {
+        std::lock_guard lock(cache.mutex);
+        cache.translations.insert(oracleSql, 0, translation);
     }
     return translation;
 }
