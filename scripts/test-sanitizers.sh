@@ -16,14 +16,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" >/dev/null
 echo "==> Building with sanitizers, $jobs jobs"
 cmake --build "$build" -j "$jobs"
-# The database tests run on the file and on a local PostgreSQL server, stopped however the tests end.
-pg_dir="$build/pg"
-trap 'bash "$root/scripts/pg-local.sh" stop "$pg_dir"' EXIT
-if ! conninfo="$(bash "$root/scripts/pg-local.sh" start "$pg_dir")"; then
-  echo "==> FAILED: the local PostgreSQL server for the database tests could not be started" >&2
-  exit 1
-fi
-echo "==> PostgreSQL test server: $conninfo"
 echo "==> Running tests with sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=23:strict_string_checks=1:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -31,4 +23,5 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 # The fuzz test runs its full minute here; the normal build runs it briefly.
 export TORVA_FUZZ_SECONDS="${TORVA_FUZZ_SECONDS:-60}"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900
+# The database tests run on the server in the normal build (scripts/test.sh); here on the file.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900 -E "_pg$"
