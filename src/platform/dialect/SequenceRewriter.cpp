@@ -6,8 +6,8 @@ namespace dialect {
 
 namespace {
 
-const QLatin1StringView kNext{"ORA_NEXTVAL("};
-const QLatin1StringView kCurrent{"ORA_CURRVAL("};
+constexpr QLatin1StringView kNext{"ORA_NEXTVAL("};
+constexpr QLatin1StringView kCurrent{"ORA_CURRVAL("};
 
 bool isNext(const SqlNode& node) {
     return node.isKind(SqlToken::Kind::Word) && node.token.text.startsWith(kNext);
