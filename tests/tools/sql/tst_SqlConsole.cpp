@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("error");
         QTest::newRow("no database") << QStringList{} << "select 1 from dual\n/\n"
-                                     << "--db PATH is required";
+                                     << "one of --db PATH and --pg CONNINFO is required";
         QTest::newRow("unknown option") << QStringList{"--db", "x.sqlite", "--fast"} << ""
                                         << "unknown option --fast";
         QTest::newRow("bad company") << QStringList{"--db", "x.sqlite", "--company", "um"} << ""
