@@ -7,16 +7,20 @@
 #include <stdexcept>
 
 QString BenchOptions::usage() {
-    return QStringLiteral("usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only "
-                          "| --masters-only |\n"
-                          "                   --listing-only]\n"
-                          "  --db PATH  demo database to use (created when missing or of another size)\n"
-                          "  --rows N   requisition headers in the demo database (default 1000000)\n"
-                          "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
-                          "  --plan     also print the translated header read and SQLite's plan for it\n"
-                          "  --list-window-only  only the list window's opening time and memory\n"
-                          "  --masters-only      only the material lookup and the stock inquiry\n"
-                          "  --listing-only      only the listing to PDF on 1,000 and 10,000 rows\n");
+    return QStringLiteral(
+        "usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only "
+        "| --masters-only |\n"
+        "                   --listing-only] [--pg CONNINFO]\n"
+        "  --db PATH  demo database to use (created when missing or of another size)\n"
+        "  --rows N   requisition headers in the demo database (default 1000000)\n"
+        "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
+        "  --plan     also print the translated header read and SQLite's plan for it\n"
+        "  --list-window-only  only the list window's opening time and memory\n"
+        "  --masters-only      only the material lookup and the stock inquiry\n"
+        "  --listing-only      only the listing to PDF on 1,000 and 10,000 rows\n"
+        "  --pg CONNINFO       only the figures on the PostgreSQL server of this libpq connection\n"
+        "                      string: its database is filled with the demo when empty, and a\n"
+        "                      second one, <dbname>_small, with the small demo\n");
 }
 
 BenchOptions BenchOptions::parse(const QStringList& args) {
@@ -55,6 +59,16 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
             o.listingRows = std::max(1, value().toInt());
         } else if (a == QLatin1String("--rounds")) {
             o.windowRounds = std::max(1, value().toInt());
+        } else if (a == QLatin1String("--pg")) {
+            o.pg = value();
+        } else if (a == QLatin1String("--clerk-probe")) {
+            o.clerkProbe = value();
+        } else if (a == QLatin1String("--clerk-number")) {
+            o.clerkNumber = value().toInt();
+        } else if (a == QLatin1String("--clerk-saves")) {
+            o.clerkSaves = std::max(1, value().toInt());
+        } else if (a == QLatin1String("--clerk-go")) {
+            o.clerkGo = value();
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             throw std::runtime_error(usage().toStdString());
         } else {

@@ -1,12 +1,16 @@
 #include "HeaderRead.h"
 
+#include "PgRawStatements.h"
 #include "Timing.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/PostgresConnection.h"
 #include "platform/dialect/OracleDialect.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,6 +24,15 @@ long long weightOf(const QVariant& v) {
 }
 
 } // namespace
+
+SqlScript::Statement listHeaderStatement() {
+    const QDir dir(QStringLiteral(TORVA_CORPUS_DIR));
+    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files))
+        for (const SqlScript::Statement& s : SqlScript::parseFile(dir.filePath(file)))
+            if (s.name == QLatin1String(kListHeaderRead))
+                return s;
+    throw std::runtime_error("the header read statement is not in the corpus");
+}
 
 HeaderRead::HeaderRead(const QSqlDatabase& db, const QString& oracleText, const Binds& binds)
     : db_(db), oracleText_(oracleText), binds_(binds), dataset_(std::make_unique<db::Dataset>()) {
@@ -135,6 +148,36 @@ long long HeaderRead::sqlite(long long limit, const QString& otherText) const {
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errmsg(h));
+    benchSink = benchSink + sink;
+    return rows;
+}
+
+long long HeaderRead::libpq(long long limit) const {
+    pg_conn* conn = db::postgresHandle(db_);
+    db::TraceEntry entry;
+    entry.text = oracleText_;
+    entry.params = binds_;
+    std::vector<bench::PgRawStatement> declare = bench::pgRawStatements({entry});
+    declare.front().sql.prepend("DECLARE bench_read NO SCROLL CURSOR FOR ");
+    const QByteArray fetch = limit == allRows ? QByteArray("FETCH ALL FROM bench_read")
+                                              : "FETCH " + QByteArray::number(limit) + " FROM bench_read";
+    bench::execPg(conn, QStringLiteral("BEGIN"));
+    bench::runPgRaw(conn, declare);
+    PGresult* r = PQexec(conn, fetch.constData());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        const std::string message = PQresultErrorMessage(r);
+        PQclear(r);
+        bench::execPg(conn, QStringLiteral("ROLLBACK"));
+        throw std::runtime_error(message);
+    }
+    const int n = PQnfields(r), rows = PQntuples(r);
+    long long sink = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int c = 0; c < n; ++c)
+            sink += PQgetisnull(r, row, c) ? 0 : PQgetlength(r, row, c) + (PQgetvalue(r, row, c)[0] != 0);
+    PQclear(r);
+    bench::execPg(conn, QStringLiteral("CLOSE bench_read"));
+    bench::execPg(conn, QStringLiteral("COMMIT"));
     benchSink = benchSink + sink;
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The requisition list's header read, run three ways on one connection: through a dataset, through a
-// raw QSqlQuery and through the SQLite C API on the translated text. Each reader reads every column
+// raw QSqlQuery and through the SQLite C API on the translated text (on PostgreSQL: through a dataset
+// and through libpq). Each reader reads every column
 // of every row it passes, and returns the number of rows read.
 
 #include <QList>
@@ -12,9 +13,17 @@
 
 #include <memory>
 
+#include "tools/sql/SqlScript.h"
+
 namespace db {
 class Dataset;
 }
+
+/// Name of the requisition list's header read in the statement corpus.
+constexpr char kListHeaderRead[] = "requisicao_leitura";
+
+/// The requisition list's header read, with its binds, from the statement corpus.
+SqlScript::Statement listHeaderStatement();
 
 class HeaderRead {
 public:
@@ -36,6 +45,10 @@ public:
     /// SQLite C API: prepare, bind, step and the column's value by its storage class; on the
     /// translated text, or on another text when one is given.
     long long sqlite(long long limit, const QString& otherText = {}) const;
+
+    /// libpq on PostgreSQL: in a transaction, DECLARE a cursor for the translated text, FETCH `limit`
+    /// rows (all when allRows) and the value of every field, CLOSE, COMMIT.
+    long long libpq(long long limit) const;
 
     /// SQLite's plan for the translated text, one line per step.
     QStringList queryPlan() const;

@@ -2,7 +2,9 @@
 
 #include "framework/TF_EntryGrid2.h"
 #include "hostdb/HostDatabase.h"
+#include "hostdb/PostgresDatabase.h"
 #include "module/EntryPoints.h"
+#include "platform/db/PostgresConnection.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -12,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -47,7 +50,13 @@ int visibleGridRows(QWidget* window, const QString& gridName) {
 }
 
 int runListWindowProbe(const QString& path, int rounds) {
-    QSqlDatabase db = hostdb::open(path, QLatin1String(kConnection), QStringLiteral("JSILVA"));
+    // A PostgreSQL database is named by a connection string; its server backend's CPU time counts too.
+    const bool postgres = path.contains(QLatin1String("dbname="));
+    QSqlDatabase db = postgres
+                          ? hostdb::openPostgres(path, QLatin1String(kConnection), QStringLiteral("JSILVA"))
+                          : hostdb::open(path, QLatin1String(kConnection), QStringLiteral("JSILVA"));
+    if (postgres)
+        Timing::alsoCount(PQbackendPID(db::postgresHandle(db)));
     bridge::libraryLoad();
     bridge::DBSync(&db);
 

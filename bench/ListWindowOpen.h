@@ -24,7 +24,8 @@ double residentKb();
 /// Rows the named grid of a window shows on its first screen.
 int visibleGridRows(QWidget* window, const QString& gridName);
 
-/// The probe: opens the window `rounds` times on the database at path and prints its figures.
+/// The probe: opens the window `rounds` times on the database at path (or named by a PostgreSQL
+/// connection string) and prints its figures.
 int runListWindowProbe(const QString& path, int rounds);
 
 /// Runs the probe in a child process of this executable and reads its figures; throws on failure.

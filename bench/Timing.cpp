@@ -1,16 +1,26 @@
 #include "Timing.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 volatile long long benchSink = 0;
 
 namespace {
 
-double cpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+int otherProcess = 0;
+
+// CPU seconds a process has run, from the scheduler's nanosecond count.
+double processCpuSeconds(int pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/schedstat", pid);
+    std::FILE* file = std::fopen(path, "r");
+    if (!file)
+        return 0;
+    unsigned long long nanos = 0;
+    const int read = std::fscanf(file, "%llu", &nanos);
+    std::fclose(file);
+    return read == 1 ? double(nanos) / 1e9 : 0;
 }
 
 double medianOf(std::vector<double> values) {
@@ -22,6 +32,17 @@ double medianOf(std::vector<double> values) {
 }
 
 } // namespace
+
+void Timing::alsoCount(int pid) {
+    otherProcess = pid;
+}
+
+double Timing::cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    const double own = double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+    return otherProcess > 0 ? own + processCpuSeconds(otherProcess) : own;
+}
 
 Timing::Stopwatch::Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(cpuSeconds()) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // Timing of runs: wall-clock seconds and the process's CPU seconds. On a machine shared with other
 // work the CPU time is what the wall time would be on an idle one (the readers are single-threaded
-// and the database sits in the page cache), so the ratios use it.
+// and the database sits in the page cache), so the ratios use it. On a PostgreSQL server the backend
+// serving the connection does part of the work: its CPU time is added (alsoCount).
 
 #include <chrono>
 #include <functional>
@@ -15,6 +16,12 @@ public:
     };
 
     static Sample once(const std::function<void()>& work);
+
+    /// Counts the CPU time of another process too (a PostgreSQL server backend serving this one), in
+    /// every sample taken from now on; 0 counts this process only.
+    static void alsoCount(int pid);
+    /// CPU seconds of this process plus the one named by alsoCount.
+    static double cpuSeconds();
 
     /// Measures from its creation to any later point of a run.
     class Stopwatch {

@@ -1,6 +1,7 @@
 // torva-bench: prints, in one run, the dialect's translation speed on the statement corpus, the
 // requisition list's header read through a dataset, raw Qt SQL and the SQLite C API, and the save of
-// one requisition item through its checks against the same statements on sqlite3, with ratios.
+// one requisition item through its checks against the same statements on sqlite3, with ratios; with
+// --pg, the same kinds of figures on a PostgreSQL server and many clerks saving at once.
 
 #include "BenchDatabase.h"
 #include "BenchOptions.h"
@@ -12,6 +13,8 @@
 #include "ListWindowOpen.h"
 #include "ListingPrint.h"
 #include "LookupOpen.h"
+#include "PgClerks.h"
+#include "PgRun.h"
 #include "StockInquiry.h"
 #include "Timing.h"
 #include "hostdb/DemoData.h"
@@ -35,21 +38,14 @@
 
 namespace {
 
+using bench::millis;
 using bench::print;
+using bench::printListWindow;
+using bench::printReader;
 using bench::ratio;
 using bench::thousands;
 
-const QString kHeaderRead = QStringLiteral("requisicao_leitura");
 const QString kUser = QStringLiteral("JSILVA");
-
-SqlScript::Statement headerStatement() {
-    const QDir dir(QStringLiteral(TORVA_CORPUS_DIR));
-    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files))
-        for (const SqlScript::Statement& s : SqlScript::parseFile(dir.filePath(file)))
-            if (s.name == kHeaderRead)
-                return s;
-    throw std::runtime_error("the header read statement is not in the corpus");
-}
 
 struct ReadFigures {
     long long rows = 0;
@@ -104,30 +100,6 @@ private:
     QSqlDatabase db_;
     std::unique_ptr<db::Session> session_;
 };
-
-QString millis(const Timing::Sample& t) {
-    return QStringLiteral("%1 ms cpu %2 ms wall").arg(t.cpu * 1e3, 10, 'f', 2).arg(t.wall * 1e3, 10, 'f', 2);
-}
-
-void printReader(const QString& label, const Timing::Sample& t, const Timing::Sample* rawSqlite = nullptr,
-                 const Timing::Sample* rawQt = nullptr) {
-    QString line = QStringLiteral("    %1 %2").arg(label, -34).arg(millis(t));
-    if (rawSqlite)
-        line += QStringLiteral("   /sqlite3 %1").arg(ratio(t.cpu, rawSqlite->cpu));
-    if (rawQt)
-        line += QStringLiteral("   /QSqlQuery %1").arg(ratio(t.cpu, rawQt->cpu));
-    print(line);
-}
-
-void printListWindow(const QString& label, const ListWindowFigures& f) {
-    print(QStringLiteral("    %1 first %2 ms, then %3 (median of %4); memory +%5 MB; %6 rows on screen")
-              .arg(label, -18)
-              .arg(f.first.wall * 1e3, 0, 'f', 1)
-              .arg(millis(f.median))
-              .arg(f.rounds - 1)
-              .arg(f.memoryKb / 1024.0, 0, 'f', 1)
-              .arg(f.rows));
-}
 
 // The list window as the host opens it, on both databases, each in a process of its own.
 void runListWindow(const BenchOptions& o, const QString& smallPath, int smallRows) {
@@ -233,9 +205,13 @@ int run(const BenchOptions& o) {
         return runListWindowProbe(o.listWindowProbe, o.windowRounds);
     if (!o.listingProbe.isEmpty())
         return runListingProbe(o.listingProbe, o.listingRows, o.windowRounds);
+    if (!o.clerkProbe.isEmpty())
+        return runClerkProbe(o.clerkProbe, o.clerkNumber, o.clerkSaves, o.clerkGo);
     const int smallRows = std::max(1000, o.rows / 100);
     const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
                                                                  QStringLiteral("-small.db"));
+    if (!o.pg.isEmpty())
+        return runPostgresFigures(o, smallPath, smallRows);
     if (o.mastersOnly || o.listingOnly) {
         bench::ensureDemoDatabase(o.dbPath, o.rows, bench::kPlantMaterials);
         if (o.mastersOnly && smallRows < o.rows)
@@ -290,7 +266,7 @@ int run(const BenchOptions& o) {
               .arg(fewBinds / 4, 0, 'f', 2)
               .arg(manyBinds / 8, 0, 'f', 2));
 
-    const SqlScript::Statement statement = headerStatement();
+    const SqlScript::Statement statement = listHeaderStatement();
     bench::ensureDemoDatabase(o.dbPath, o.rows, bench::kPlantMaterials);
     if (smallRows < o.rows)
         bench::ensureDemoDatabase(smallPath, smallRows, bench::kSmallMaterials);
@@ -318,7 +294,7 @@ int run(const BenchOptions& o) {
 
     print(QStringLiteral("Header read of the requisition list (%1; %2 of %3 headers match, %4 columns;"
                          " warm-up scan %5 s)")
-              .arg(kHeaderRead, thousands(scan.rows), thousands(o.rows))
+              .arg(QString::fromLatin1(kListHeaderRead), thousands(scan.rows), thousands(o.rows))
               .arg(read.columnCount())
               .arg(warm.wall, 0, 'f', 2));
     print(
@@ -347,14 +323,14 @@ int run(const BenchOptions& o) {
               "Item save: post through the save checks, insert and commit (%1 statements; median of %2)")
               .arg(save.statements)
               .arg(save.rounds));
-    printReader(QStringLiteral("item save (Grava)"), save.path, &save.sqlite);
-    printReader(QStringLiteral("same statements on sqlite3"), save.sqlite);
+    printReader(QStringLiteral("item save (Grava)"), save.path, &save.raw);
+    printReader(QStringLiteral("same statements on sqlite3"), save.raw);
     print(QStringLiteral(
         "Targets: first100 <= 1.10 (and alike on both sizes), scan <= 1.15, translate-cached <= 0.3 us,"
         " item-save <= 1.10"));
     print(QStringLiteral("RATIO first100 %1").arg(ratio(first.dataset.cpu, first.sqlite.cpu)));
     print(QStringLiteral("RATIO scan %1").arg(ratio(scan.dataset.cpu, scan.sqlite.cpu)));
-    print(QStringLiteral("RATIO item-save %1").arg(ratio(save.path.cpu, save.sqlite.cpu)));
+    print(QStringLiteral("RATIO item-save %1").arg(ratio(save.path.cpu, save.raw.cpu)));
     print(QStringLiteral("MICROS translate-cached %1").arg(t.cachedMicros, 0, 'f', 3));
     runListing(o);
     if (smallRows < o.rows)
