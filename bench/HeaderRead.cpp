@@ -162,13 +162,18 @@ long long HeaderRead::libpq(long long limit) const {
     const QByteArray fetch = limit == allRows ? QByteArray("FETCH ALL FROM bench_read")
                                               : "FETCH " + QByteArray::number(limit) + " FROM bench_read";
     bench::execPg(conn, QStringLiteral("BEGIN"));
-    bench::runPgRaw(conn, declare);
-    PGresult* r = PQexec(conn, fetch.constData());
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        const std::string message = PQresultErrorMessage(r);
-        PQclear(r);
-        bench::execPg(conn, QStringLiteral("ROLLBACK"));
-        throw std::runtime_error(message);
+    PGresult* r = nullptr;
+    try {
+        bench::runPgRaw(conn, declare);
+        r = PQexec(conn, fetch.constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            const std::string message = PQresultErrorMessage(r);
+            PQclear(r);
+            throw std::runtime_error(message);
+        }
+    } catch (...) {
+        PQclear(PQexec(conn, "ROLLBACK"));
+        throw;
     }
     const int n = PQnfields(r), rows = PQntuples(r);
     long long sink = 0;
