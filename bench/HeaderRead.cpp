@@ -1,6 +1,7 @@
 #include "HeaderRead.h"
 
 #include "PgRawStatements.h"
+#include "RawStatements.h"
 #include "Timing.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/db/Dataset.h"
@@ -40,6 +41,7 @@ HeaderRead::HeaderRead(const QSqlDatabase& db, const QString& oracleText, const 
     if (t.statements.size() != 1)
         throw std::runtime_error("the header read translates to more than one statement");
     translated_ = t.statements.first();
+    values_ = bench::valuesInOrder(t.placeholders.first(), binds_);
     dataset_->setSql(oracleText_.split(u'\n'));
     for (const auto& [name, value] : binds_)
         dataset_->paramByName(name).setValue(value);
@@ -87,8 +89,8 @@ long long HeaderRead::qtSql(long long limit) const {
     q.setForwardOnly(true);
     if (!q.prepare(translated_))
         throw std::runtime_error(q.lastError().text().toStdString());
-    for (const auto& [name, value] : binds_)
-        q.bindValue(QLatin1Char(':') + name.toUpper(), value);
+    for (int k = 0; k < int(values_.size()); ++k)
+        q.bindValue(k, values_[k]);
     if (!q.exec())
         throw std::runtime_error(q.lastError().text().toStdString());
     const int n = q.record().count();
@@ -108,10 +110,8 @@ long long HeaderRead::sqlite(long long limit, const QString& otherText) const {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(h));
-    for (const auto& [name, value] : binds_) {
-        const int index = sqlite3_bind_parameter_index(stmt, (':' + name.toUpper()).toUtf8().constData());
-        if (index == 0)
-            continue;
+    for (int index = 1; index <= int(values_.size()); ++index) {
+        const QVariant& value = values_[index - 1];
         if (value.typeId() == QMetaType::QString) {
             const QByteArray text = value.toString().toUtf8();
             sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -191,8 +191,8 @@ QStringList HeaderRead::queryPlan() const {
     QSqlQuery q(db_);
     if (!q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + translated_))
         throw std::runtime_error(q.lastError().text().toStdString());
-    for (const auto& [name, value] : binds_)
-        q.bindValue(QLatin1Char(':') + name.toUpper(), value);
+    for (int k = 0; k < int(values_.size()); ++k)
+        q.bindValue(k, values_[k]);
     if (!q.exec())
         throw std::runtime_error(q.lastError().text().toStdString());
     QStringList lines;

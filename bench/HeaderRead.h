@@ -61,6 +61,7 @@ private:
     QString oracleText_;
     QString translated_;
     Binds binds_;
+    QVariantList values_; // the value of each "?" of the translated text, in order
     std::unique_ptr<db::Dataset> dataset_;
     int columns_ = 0;
 };

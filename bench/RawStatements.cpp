@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QHash>
 
 #include <stdexcept>
 
@@ -30,6 +31,17 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& value) {
 
 } // namespace
 
+QVariantList valuesInOrder(const QStringList& placeholders, const QList<QPair<QString, QVariant>>& named) {
+    QHash<QString, QVariant> byName;
+    for (const auto& [name, value] : named)
+        byName.insert(dialect::bindName(name), value);
+    QVariantList values;
+    values.reserve(placeholders.size());
+    for (const QString& name : placeholders)
+        values << byName.value(name);
+    return values;
+}
+
 std::vector<RawStatement> rawStatements(const std::vector<db::TraceEntry>& entries) {
     std::vector<RawStatement> raw;
     for (const db::TraceEntry& entry : entries) {
@@ -40,8 +52,7 @@ std::vector<RawStatement> rawStatements(const std::vector<db::TraceEntry>& entri
             throw std::runtime_error("a recorded statement translates to several");
         RawStatement s;
         s.sql = t.statements.first().toUtf8();
-        for (const auto& [name, value] : entry.params)
-            s.binds.append({(QLatin1Char(':') + name.toUpper()).toUtf8(), value});
+        s.values = valuesInOrder(t.placeholders.first(), entry.params);
         raw.push_back(std::move(s));
     }
     return raw;
@@ -53,10 +64,8 @@ void runRaw(sqlite3* db, const std::vector<RawStatement>& statements, int maxRow
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, s.sql.constData(), int(s.sql.size()), &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
-        for (const auto& [name, value] : s.binds) {
-            if (const int index = sqlite3_bind_parameter_index(stmt, name.constData()))
-                bind(stmt, index, value);
-        }
+        for (int k = 0; k < int(s.values.size()); ++k)
+            bind(stmt, k + 1, s.values[k]);
         int rc = SQLITE_DONE;
         int rows = 0;
         while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {

@@ -5,8 +5,6 @@
 #include "platform/db/StatementTrace.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QPair>
 #include <QVariant>
 
 #include <vector>
@@ -18,8 +16,11 @@ namespace bench {
 /// One statement as the path sent it, translated, with its values.
 struct RawStatement {
     QByteArray sql;
-    QList<QPair<QByteArray, QVariant>> binds; // ":NAME" and value
+    QVariantList values; // bound to its "?"s in order
 };
+
+/// The values of a translated statement's "?"s, in order, from named values (names in any case).
+QVariantList valuesInOrder(const QStringList& placeholders, const QList<QPair<QString, QVariant>>& named);
 
 /// The statements of recorded trace entries (transactions left out); throws when one translates to
 /// several statements.

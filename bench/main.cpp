@@ -249,14 +249,16 @@ int run(const BenchOptions& o) {
               .arg(longMillis, 0, 'f', 1)
               .arg(shortMillis, 0, 'f', 1)
               .arg(longMillis / 10, 0, 'f', 1));
-    const double shortChain = CorpusTranslation::reverseJoinChainMillis(1000);
-    const double longChain = CorpusTranslation::reverseJoinChainMillis(4000);
-    print(QStringLiteral("  reverse-ordered outer-join chain  1,000 tables %1 ms, 4,000 tables %2 ms "
+    // Both chains are larger than the processor's caches (about 3,000 tables on): below that the
+    // time per table is lower and would hide how the time grows.
+    const double shortChain = CorpusTranslation::reverseJoinChainMillis(4000);
+    const double longChain = CorpusTranslation::reverseJoinChainMillis(16000);
+    print(QStringLiteral("  reverse-ordered outer-join chain  4,000 tables %1 ms, 16,000 tables %2 ms "
                          "(%3 and %4 ms per 1,000)")
               .arg(shortChain, 0, 'f', 1)
               .arg(longChain, 0, 'f', 1)
-              .arg(shortChain, 0, 'f', 1)
-              .arg(longChain / 4, 0, 'f', 1));
+              .arg(shortChain / 4, 0, 'f', 1)
+              .arg(longChain / 16, 0, 'f', 1));
     const double fewBinds = BindLookup::millis(4000);
     const double manyBinds = BindLookup::millis(8000);
     print(QStringLiteral("Binding by name through the database layer  4,000 binds %1 ms, 8,000 binds %2 ms "

@@ -1,6 +1,7 @@
 #include "HostDatabase.h"
 
 #include "HostSession.h"
+#include "RoutineQuery.h"
 #include "Routines.h"
 #include "Schema.h"
 
@@ -66,6 +67,7 @@ void registerRoutines(sqlite3* db, const QString& user) {
     if (!known && sqlite3_create_function_v2(db, "HOSTDB_SESSION", 0, SQLITE_UTF8, db, sessionMarker, nullptr,
                                              nullptr, dropSession) != SQLITE_OK)
         throw std::runtime_error("hostdb: cannot register the session marker");
+    keepRoutineStatements(db);
     // Ours first, so the dialect keeps our clock and user and only adds what is missing.
     registerSessionRoutines(db, session);
     registerStockRoutines(db);

@@ -2,19 +2,100 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace hostdb {
 
-RoutineQuery::RoutineQuery(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+namespace {
+
+struct KeptStatement {
+    sqlite3_stmt* statement = nullptr;
+    bool inUse = false;
+};
+using KeptStatements = std::map<const char*, KeptStatement>;
+
+std::mutex& keptMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The kept statements of each connection that keeps them.
+std::map<sqlite3*, KeptStatements>& kept() {
+    static std::map<sqlite3*, KeptStatements> connections;
+    return connections;
+}
+
+// Called by SQLite as the connection closes, before it refuses to close over open statements.
+int finalizeKept(unsigned type, void*, void* connection, void*) {
+    if (type != SQLITE_TRACE_CLOSE)
+        return 0;
+    KeptStatements statements;
+    {
+        std::lock_guard lock(keptMutex());
+        auto it = kept().find(static_cast<sqlite3*>(connection));
+        if (it == kept().end())
+            return 0;
+        statements = std::move(it->second);
+        kept().erase(it);
+    }
+    for (auto& [sql, entry] : statements)
+        sqlite3_finalize(entry.statement);
+    return 0;
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
         throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    return statement;
+}
+
+} // namespace
+
+void keepRoutineStatements(sqlite3* db) {
+    {
+        std::lock_guard lock(keptMutex());
+        kept().try_emplace(db);
+    }
+    sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, finalizeKept, nullptr);
+}
+
+RoutineQuery::RoutineQuery(sqlite3* db, const char* sql) : db_(db), sql_(sql) {
+    {
+        std::lock_guard lock(keptMutex());
+        auto connection = kept().find(db);
+        if (connection != kept().end()) {
+            KeptStatement& entry = connection->second[sql];
+            if (!entry.inUse) {
+                if (!entry.statement)
+                    entry.statement = prepare(db, sql);
+                entry.inUse = true;
+                statement_ = entry.statement;
+                kept_ = true;
+                return;
+            }
+        }
+    }
+    statement_ = prepare(db, sql); // a caller further up holds the kept one
 }
 
 RoutineQuery::~RoutineQuery() {
-    sqlite3_finalize(statement_);
+    if (!kept_) {
+        sqlite3_finalize(statement_);
+        return;
+    }
+    // Reset ends its read of the database; the next caller binds every parameter afresh.
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    std::lock_guard lock(keptMutex());
+    auto connection = kept().find(db_);
+    if (connection != kept().end())
+        connection->second[sql_].inUse = false;
 }
-
 RoutineQuery& RoutineQuery::bind(int index, sqlite3_value* value) {
     sqlite3_bind_value(statement_, index, value);
     return *this;

@@ -11,7 +11,10 @@ namespace hostdb {
 
 class RoutineQuery {
 public:
-    /// Prepares sql; throws std::runtime_error with SQLite's message.
+    /// The statement of sql, prepared once per connection when the connection keeps its routine
+    /// statements (keepRoutineStatements) and not in use by a caller further up; prepared anew
+    /// otherwise. Throws std::runtime_error with SQLite's message. sql must be a constant: its address
+    /// is the key it is kept under.
     RoutineQuery(sqlite3* db, const char* sql);
     ~RoutineQuery();
     RoutineQuery(const RoutineQuery&) = delete;
@@ -34,7 +37,14 @@ public:
 
 private:
     sqlite3* db_;
+    const char* sql_;
     sqlite3_stmt* statement_ = nullptr;
+    bool kept_ = false;
 };
+
+/// The host routines of this connection keep their statements prepared from now on (a routine runs
+/// on every row of a query: preparing each time costs more than the work); they are finalized when
+/// SQLite closes the connection, before it checks for statements left open.
+void keepRoutineStatements(sqlite3* db);
 
 } // namespace hostdb

@@ -122,6 +122,29 @@ private slots:
         QSqlDatabase::removeDatabase("reopen2");
     }
 
+    // The routines keep their statements prepared between calls; closing the connection finalizes
+    // them first, so SQLite closes it instead of refusing over statements left open.
+    void connectionClosesAfterItsRoutinesRan() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("host.db");
+        {
+            QSqlDatabase db = hostdb::open(path, "routines", "TORVA");
+            hostdb::loadFixture(hostdb::handle(db));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("routines");
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
+        hostdb::registerRoutines(h);
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(sqlite3_exec(h,
+                                  "SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(CODIGO_MATERIAL, 1, "
+                                  "'2100-01-01 00:00:00') FROM TORVA_MAT__MATERIAL",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        QCOMPARE(sqlite3_close(h), SQLITE_OK);
+    }
+
     // A database file is in write-ahead-log mode from its creation on, as a plain connection finds it
     // before any session opened it: a program that reads it then blocks no clerk's save.
     void newFileIsInWriteAheadLogMode_data() {

@@ -18,13 +18,16 @@ const QString kNoRow = QStringLiteral("<no row>");
 /// ""), or throws with SQLite's message.
 QString runOracle(sqlite3* db, const QString& oracle, const QVariantMap& params) {
     QString result = kNoRow;
-    for (const QString& statement : dialect::translate(oracle).statements) {
+    const dialect::Translation translation = dialect::translate(oracle);
+    for (qsizetype s = 0; s < translation.statements.size(); ++s) {
+        const QString& statement = translation.statements[s];
         const QByteArray utf8 = statement.toUtf8();
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, utf8.constData(), -1, &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db) + std::string(" in ") + utf8.constData());
-        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-            const QVariant v = params.value(QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i) + 1));
+        // The translation writes each bind as "?" and names them in order.
+        for (int i = 1; i <= int(translation.placeholders[s].size()); ++i) {
+            const QVariant v = params.value(translation.placeholders[s][i - 1]);
             if (v.isNull())
                 sqlite3_bind_null(stmt, i);
             else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)

@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -92,12 +94,12 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& original, const QByteArray& ut
     return stmt;
 }
 
-// Each parameter is found by its name in constant time: a statement may hold thousands.
-void bindAll(sqlite3* db, const QString& original, sqlite3_stmt* stmt, const Params& params) {
-    for (int i = 1, n = sqlite3_bind_parameter_count(stmt); i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt, i);
-        const Param* param =
-            name ? params.find(dialect::oracleBindName(QString::fromUtf8(name + 1))) : nullptr;
+// The translation writes each bind as "?" and names them in order; each name is found in constant
+// time, as a statement may hold thousands.
+void bindAll(sqlite3* db, const QString& original, sqlite3_stmt* stmt, const QStringList& names,
+             const Params& params) {
+    for (int i = 1, n = std::min(sqlite3_bind_parameter_count(stmt), int(names.size())); i <= n; ++i) {
+        const Param* param = params.find(names[i - 1]);
         const int rc = bindValue(stmt, i, param ? param->boundValue() : QVariant());
         if (rc != SQLITE_OK) {
             sqlite3_finalize(stmt);
@@ -122,12 +124,13 @@ int stepToEnd(sqlite3* db, const QString& original, sqlite3_stmt* stmt) {
 StatementRunner::Result runSqlite(Session& session, const QString& text, const Params& params,
                                   bool wantRows) {
     sqlite3* db = session.sqliteHandle();
-    QStringList statements;
+    dialect::Translation translation;
     try {
-        statements = dialect::translate(text).statements;
+        translation = dialect::translate(text);
     } catch (const std::exception& e) {
         throw DatabaseError(StatementTrace::maskSecretsOf(text, QString::fromUtf8(e.what())));
     }
+    const QStringList& statements = translation.statements;
     // The statements of a block run as one: when one fails, none of them has changed anything.
     const bool block = statements.size() > 1;
     if (block)
@@ -138,7 +141,7 @@ StatementRunner::Result runSqlite(Session& session, const QString& text, const P
             sqlite3_stmt* stmt = prepare(db, text, statements[s].toUtf8());
             if (!stmt) // blank or comment only
                 continue;
-            bindAll(db, text, stmt, params);
+            bindAll(db, text, stmt, translation.placeholders[s], params);
             if (wantRows && s == statements.size() - 1 && sqlite3_column_count(stmt) > 0) {
                 if (block)
                     execute(db, text, "RELEASE torva_block");

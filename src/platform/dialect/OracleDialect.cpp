@@ -94,36 +94,6 @@ QString bindName(const QString& name) {
     return upper;
 }
 
-QString sqliteBindName(const QString& upperName) {
-    QString out;
-    out.reserve(upperName.size());
-    for (const QChar c : upperName) {
-        if (c.isLetterOrNumber() || c == u'_')
-            out += c;
-        else
-            out += u'$' + QString::number(c.unicode(), 16) + u'$';
-    }
-    return out;
-}
-
-QString oracleBindName(const QString& sqliteName) {
-    if (!sqliteName.contains(u'$'))
-        return sqliteName;
-    QString out;
-    for (qsizetype k = 0; k < sqliteName.size(); ++k) {
-        const qsizetype close = sqliteName[k] == u'$' ? sqliteName.indexOf(u'$', k + 1) : -1;
-        bool ok = false;
-        const uint code = close > k ? QStringView(sqliteName).mid(k + 1, close - k - 1).toUInt(&ok, 16) : 0;
-        if (ok && code <= 0xFFFF) {
-            out += QChar(char16_t(code));
-            k = close;
-        } else {
-            out += sqliteName[k];
-        }
-    }
-    return out;
-}
-
 Translation translate(const QString& oracleSql) {
     const int generation = columnTypes().generation.load();
     Cache& shared = cache();

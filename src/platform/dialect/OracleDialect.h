@@ -10,9 +10,11 @@
 //  - SYSDATE and USER become ORA_SYSDATE() and ORA_USER(); a connection that already
 //    defines those functions (the stand-in host does, with a settable clock and user)
 //    keeps its own.
-//  - Bind parameters are upper-cased character by character (:empresa -> :EMPRESA, :straße ->
-//    :STRAßE); callers bind by that name. A name with a character SQLite does not read in a bind
-//    name ("#") is written with it as "$hex$" (sqliteBindName / oracleBindName).
+//  - Bind parameters are upper-cased character by character (:empresa -> EMPRESA, :straße ->
+//    STRAßE); callers bind by that name. The SQLite text writes every bind as a plain "?" and
+//    Translation::placeholders names each, so that names SQLite would not read ("#", letters outside
+//    ASCII) need no spelling of their own and thousands of binds are prepared in linear time (SQLite
+//    looks up a named or numbered one by a scan of all those before it).
 //
 // Oracle constructs translated (token-based; comments, hints and marker comments stay in place):
 //  - SCHEMA.NAME in any letter case; a table named without alias gets its bare name as alias, so
@@ -72,6 +74,7 @@
 // SQLite's (case-insensitive for ASCII, numbers as SQLite writes them); NLS settings other than DD/MM/YYYY;
 // Oracle's '' = NULL outside the built-ins (the built-ins return NULL instead of empty text).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -81,8 +84,9 @@ namespace dialect {
 
 /// The SQLite form of one Oracle statement: one statement, or several for an anonymous block.
 struct Translation {
-    QStringList statements; // SQLite statements, run in order
-    QStringList parameters; // distinct bind parameter names, upper case, in order of first use
+    QStringList statements;          // SQLite statements, run in order
+    QStringList parameters;          // distinct bind names, upper case, in order of first use
+    QList<QStringList> placeholders; // per statement: the bind name of each of its "?", in order
 };
 
 /// Translates an Oracle statement to SQLite. Each distinct text is translated once and kept in a
@@ -112,10 +116,6 @@ bool isSetRole(const QString& oracleSql);
 /// upper-cased by itself, so no two names merge (":straße" and ":strasse" stay two). Parameter
 /// look-ups compare names through this one function.
 QString bindName(const QString& name);
-/// The name a bind carries in the SQLite text: letters, digits and "_" as they are, any other
-/// character (SQLite reads no "#" in a name) written "$hex$"; oracleBindName reads it back.
-QString sqliteBindName(const QString& upperName);
-QString oracleBindName(const QString& sqliteName);
 
 /// Records the declared columns of the connection's tables and views: a 'DD/MM/YYYY' literal
 /// compared with, in an IN list of, or assigned to a column declared DATE (found through aliases and

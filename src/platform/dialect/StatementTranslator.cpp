@@ -245,10 +245,47 @@ void dropRowLock(SqlNodes& nodes) {
         nodes.erase(nodes.begin() + forWord, nodes.end());
 }
 
+// Writes each "?k" of a translated statement as a plain "?" and returns the names of its "?"s in
+// order: SQLite finds a numbered or named parameter by a scan of those before it each time it codes
+// one, which is quadratic in their count; a plain "?" it does not look up.
+QStringList numberedToPlainBinds(QString& statement, const QStringList& names) {
+    QStringList order;
+    if (!statement.contains(u'?'))
+        return order;
+    const std::vector<SqlToken> tokens = tokenize(statement);
+    QString out;
+    out.reserve(statement.size());
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        out += tokens[k].text;
+        if (!tokens[k].isOp("?") || k + 1 == tokens.size() || tokens[k + 1].kind != Kind::Number)
+            continue;
+        // The number's leading digits are the bind's; what follows them ("?1.5") is the input's.
+        const QString& number = tokens[++k].text;
+        qsizetype digits = 0;
+        while (digits < number.size() && number[digits].isDigit())
+            ++digits;
+        const int index = QStringView(number).left(digits).toInt() - 1;
+        if (index < 0 || index >= names.size())
+            throw std::runtime_error("Translated bind without a name");
+        order << names[index];
+        out += QStringView(number).mid(digits);
+    }
+    statement = std::move(out);
+    return order;
+}
+
 } // namespace
 
 Translation StatementTranslator::translate(const QString& oracleSql) {
     StatementTranslator translator;
+    Translation result = translator.translateText(oracleSql);
+    result.parameters = translator.parameters_;
+    for (QString& statement : result.statements)
+        result.placeholders.append(numberedToPlainBinds(statement, result.parameters));
+    return result;
+}
+
+Translation StatementTranslator::translateText(const QString& oracleSql) {
     SqlNodes nodes = buildTree(tokenize(oracleSql));
     Translation result;
     const int first = firstSignificant(nodes);
@@ -287,18 +324,15 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
                 continue;
             }
             if (const int text = dynamicStatement(statement); text >= 0) {
-                // EXECUTE IMMEDIATE 'statement': the statement in the literal, translated as such.
-                const Translation inner = translate(quoteLiteralText(statement[text].token.text));
-                result.statements << inner.statements;
-                for (const QString& name : inner.parameters)
-                    translator.addParameter(name);
+                // EXECUTE IMMEDIATE 'statement': the statement in the literal, translated as such,
+                // its binds numbered with the block's.
+                result.statements << translateText(quoteLiteralText(statement[text].token.text)).statements;
                 continue;
             }
             const bool isCall = isName(statement[0]) && !statement[0].isWord("SELECT") &&
                                 !statement[0].isWord("INSERT") && !statement[0].isWord("UPDATE") &&
                                 !statement[0].isWord("DELETE");
-            result.statements << (isCall ? translator.translateCall(statement)
-                                         : translator.translateStatement(statement));
+            result.statements << (isCall ? translateCall(statement) : translateStatement(statement));
         }
     } else {
         // A trailing ";" is not part of an Oracle statement sent by a client; any other ends it early.
@@ -309,9 +343,8 @@ Translation StatementTranslator::translate(const QString& oracleSql) {
         if (semicolon >= 0)
             nodes.erase(nodes.begin() + semicolon);
         dropRowLock(nodes);
-        result.statements << translator.translateStatement(std::move(nodes));
+        result.statements << translateStatement(std::move(nodes));
     }
-    result.parameters = translator.parameters_;
     return result;
 }
 
@@ -356,11 +389,12 @@ QString StatementTranslator::translateStatement(SqlNodes nodes) {
     return render(nodes);
 }
 
-void StatementTranslator::addParameter(const QString& name) {
-    if (!parameterSet_.contains(name)) {
-        parameterSet_.insert(name);
-        parameters_ << name;
-    }
+int StatementTranslator::parameterNumber(const QString& name) {
+    if (const auto it = parameterNumbers_.constFind(name); it != parameterNumbers_.cend())
+        return it.value();
+    parameters_ << name;
+    parameterNumbers_.insert(name, int(parameters_.size()));
+    return int(parameters_.size());
 }
 
 // Builds the mapped list as it goes, so that a statement with many names is mapped in time linear
@@ -377,12 +411,13 @@ void StatementTranslator::mapNames(SqlNodes& list, bool topLevelDml) {
             continue;
         }
         if (node.isKind(Kind::Bind)) {
-            const QString name = bindName(node.token.text.mid(1));
-            node.token.text = u':' + sqliteBindName(name);
-            addParameter(name);
+            // Numbered here, as rewriting moves binds about; written as plain "?" at the end.
+            node.token.text = u'?' + QString::number(parameterNumber(bindName(node.token.text.mid(1))));
             out.push_back(std::move(node));
             continue;
         }
+        if (node.isOp("?")) // Oracle reads none; in the translation it would take a bind's value
+            throw std::runtime_error("ORA-00911: invalid character: ?");
         if (node.isKind(Kind::String)) {
             if (!node.token.text.startsWith(u'\''))
                 node.token.text = sqlText(quoteLiteralText(node.token.text)); // q'[...]': SQLite has none

@@ -5,7 +5,7 @@
 #include "OracleDialect.h"
 #include "SqlTree.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace dialect {
 
@@ -15,13 +15,15 @@ public:
     static Translation translate(const QString& oracleSql);
 
 private:
+    Translation translateText(const QString& oracleSql);
     QString translateStatement(SqlNodes nodes);
     QString translateCall(const SqlNodes& call);
     void mapNames(SqlNodes& list, bool topLevelDml);
-    void addParameter(const QString& name);
+    /// The number a bind is written with: its place among the distinct names, in order of first use.
+    int parameterNumber(const QString& name);
 
     QStringList parameters_;
-    QSet<QString> parameterSet_; // parameters_ for look-up: a statement may hold thousands of binds
+    QHash<QString, int> parameterNumbers_; // a statement may hold thousands of binds
 };
 
 } // namespace dialect

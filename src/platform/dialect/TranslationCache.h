@@ -5,8 +5,11 @@
 
 #include "OracleDialect.h"
 
+#include <QHashFunctions>
 #include <QString>
 
+#include <cstdint>
+#include <cstring>
 #include <list>
 #include <type_traits>
 #include <unordered_map>
@@ -27,6 +30,42 @@ template <typename T> qsizetype cachedBytes(const QString& key, const T& transla
     }
     return bytes * qsizetype(sizeof(QChar)) + 128; // the entry's own bookkeeping
 }
+
+/// Hash of a statement text, 32 bytes a step in four independent lanes: every statement sent is looked
+/// up by its whole text, and Qt's string hash takes about as long as the rest of the look-up.
+struct StatementTextHash {
+    size_t operator()(const QString& text) const noexcept {
+        constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xC2B2AE3D27D4EB4Full;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
+        std::size_t n = std::size_t(text.size()) * sizeof(QChar);
+        const std::uint64_t seed = std::uint64_t(qGlobalQHashSeed()) ^ n;
+        std::uint64_t lane[4] = {seed, seed + k1, seed ^ k2, seed - k1};
+        const auto mix = [](std::uint64_t h, std::uint64_t w) {
+            h = (h ^ w) * k1;
+            return (h << 29) | (h >> 35);
+        };
+        for (; n >= 32; n -= 32, bytes += 32)
+            for (int l = 0; l < 4; ++l) {
+                std::uint64_t w;
+                std::memcpy(&w, bytes + 8 * l, 8);
+                lane[l] = mix(lane[l], w);
+            }
+        std::uint64_t h = lane[0] ^ (lane[1] * k2) ^ (lane[2] * k1) ^ lane[3];
+        for (; n >= 8; n -= 8, bytes += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes, 8);
+            h = mix(h, w);
+        }
+        if (n > 0) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, bytes, n);
+            h = mix(h, w);
+        }
+        h ^= h >> 29;
+        h *= k2;
+        return std::size_t(h ^ (h >> 32));
+    }
+};
 
 template <typename T> class TranslationCache {
 public:
@@ -65,13 +104,15 @@ private:
         std::list<QString>::iterator recent; // its place in the use order
     };
 
-    void erase(typename std::unordered_map<QString, Entry>::iterator entry) {
+    using Entries = std::unordered_map<QString, Entry, StatementTextHash>;
+
+    void erase(typename Entries::iterator entry) {
         bytes_ -= entry->second.bytes;
         recent_.erase(entry->second.recent);
         entries_.erase(entry);
     }
 
-    std::unordered_map<QString, Entry> entries_;
+    Entries entries_;
     std::list<QString> recent_; // most recently used first
     qsizetype bytes_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -18,12 +19,16 @@ QString corpusDir() {
     return qEnvironmentVariable("TORVA_TEST_FIXTURES") + QStringLiteral("/corpus");
 }
 
-void bind(sqlite3_stmt* statement, const QList<QPair<QString, QVariant>>& binds) {
-    for (const auto& [name, value] : binds) {
-        const int index =
-            sqlite3_bind_parameter_index(statement, (":" + name.toUpper()).toUtf8().constData());
-        if (index == 0)
+// The translation writes each bind as "?" and names them in order.
+void bind(sqlite3_stmt* statement, const QStringList& placeholders,
+          const QList<QPair<QString, QVariant>>& binds) {
+    for (int index = 1; index <= int(placeholders.size()); ++index) {
+        const auto named = std::find_if(binds.begin(), binds.end(), [&](const auto& bind) {
+            return dialect::bindName(bind.first) == placeholders[index - 1];
+        });
+        if (named == binds.end())
             continue;
+        const QVariant& value = named->second;
         if (value.isNull())
             sqlite3_bind_null(statement, index);
         else if (value.typeId() == QMetaType::LongLong)
@@ -43,12 +48,13 @@ void bind(sqlite3_stmt* statement, const QList<QPair<QString, QVariant>>& binds)
 QStringList run(sqlite3* db, const SqlScript::Statement& script) {
     const dialect::Translation& translation = dialect::translate(script.text);
     QStringList rows;
-    for (const QString& text : translation.statements) {
+    for (qsizetype s = 0; s < translation.statements.size(); ++s) {
+        const QString& text = translation.statements[s];
         rows.clear();
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, text.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string(sqlite3_errmsg(db)) + "\n" + text.toStdString());
-        bind(statement, script.binds);
+        bind(statement, translation.placeholders[s], script.binds);
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             QStringList columns;

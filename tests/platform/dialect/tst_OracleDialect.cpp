@@ -1,5 +1,6 @@
 // Translation of Oracle statements and the built-ins, run against a small SQLite database.
 #include "platform/dialect/OracleDialect.h"
+#include "platform/dialect/TranslationCache.h"
 
 #include <sqlite3.h>
 
@@ -16,15 +17,19 @@ namespace {
 QStringList run(sqlite3* db, const QString& oracleSql, const QVariantMap& binds = {}) {
     const dialect::Translation& translation = translate(oracleSql);
     QStringList rows;
-    for (const QString& statementText : translation.statements) {
+    for (qsizetype s = 0; s < translation.statements.size(); ++s) {
+        const QString& statementText = translation.statements[s];
         rows.clear();
         sqlite3_stmt* statement = nullptr;
         const QByteArray utf8 = statementText.toUtf8();
         if (sqlite3_prepare_v2(db, utf8.constData(), -1, &statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in: " + utf8.toStdString());
-        for (auto it = binds.begin(); it != binds.end(); ++it) {
-            const int index = sqlite3_bind_parameter_index(statement, (":" + it.key().toUpper()).toUtf8());
-            if (index == 0)
+        // The translation writes each bind as "?" and names them in order.
+        for (int index = 1; index <= int(translation.placeholders[s].size()); ++index) {
+            auto it = binds.begin();
+            while (it != binds.end() && dialect::bindName(it.key()) != translation.placeholders[s][index - 1])
+                ++it;
+            if (it == binds.end())
                 continue;
             const QVariant& value = it.value();
             if (value.isNull())
@@ -257,7 +262,8 @@ private slots:
         const QString block = "BEGIN  TORVA.PKG.registra(:texto);  DELETE TORVA_FRO.EQUIP;END;";
         const dialect::Translation& translation = translate(block);
         QCOMPARE(translation.statements,
-                 (QStringList{"SELECT TORVA__PKG__REGISTRA(:TEXTO)", "DELETE FROM TORVA_FRO__EQUIP"}));
+                 (QStringList{"SELECT TORVA__PKG__REGISTRA(?)", "DELETE FROM TORVA_FRO__EQUIP"}));
+        QCOMPARE(translation.placeholders, (QList<QStringList>{{"TEXTO"}, {}}));
         QCOMPARE(translation.parameters, QStringList{"TEXTO"});
         run(db, block, {{"texto", "ok"}});
         QCOMPARE(run(db, "select TEXTO from TORVA.LOG"), QStringList{"ok"});
@@ -270,7 +276,8 @@ private slots:
         const dialect::Translation& translation =
             translate("select :b, :Ano, :B, :1 from dual where 'x:y' = ':z' -- :w");
         QCOMPARE(translation.parameters, (QStringList{"B", "ANO", "1"}));
-        QVERIFY(translation.statements[0].contains(":ANO"));
+        QVERIFY(translation.statements[0].startsWith("select ?, ?, ?, ? from"));
+        QCOMPARE(translation.placeholders, QList<QStringList>{(QStringList{"B", "ANO", "B", "1"})});
         QVERIFY(translation.statements[0].contains("'x:y' = ':z' -- :w"));
     }
 
@@ -336,7 +343,7 @@ private slots:
         const dialect::Translation& translation = translate("select :straße, :Ação from dual");
         QCOMPARE(translation.parameters,
                  (QStringList{dialect::bindName("straße"), dialect::bindName("Ação")}));
-        QVERIFY(translation.statements[0].contains(":" + dialect::bindName("Ação")));
+        QVERIFY(translation.statements[0].startsWith("select ?, ? from"));
     }
 
     // Hostile texts end in an error, never in a crash, a hang or a second statement.
@@ -368,6 +375,8 @@ private slots:
                                                         << "right operand";
         QTest::newRow("concat without a left operand") << "SELECT || 'a' FROM DUAL"
                                                        << "left operand";
+        QTest::newRow("a bind written as SQLite numbers them") << "SELECT :a, ?1 FROM DUAL"
+                                                               << "invalid character: ?";
     }
 
     void refused() {
@@ -409,6 +418,22 @@ private slots:
                             "where R.TIPO = T.CODIGO(+) and T.CLASSE(+) = 'R' order by 1";
         const dialect::Translation first = translate(sql);
         QCOMPARE(translate(sql).statements.constData(), first.statements.constData()); // the cached one
+    }
+
+    // The cache's hash reads every character: texts that differ in one character anywhere (in a
+    // 32-byte step, in the 8-byte tail, in the last odd bytes) hash apart.
+    void cacheHashReadsEveryCharacter() {
+        const dialect::StatementTextHash hash;
+        for (int length = 1; length <= 40; ++length) {
+            const QString text(length, u'a');
+            for (int at = 0; at < length; ++at) {
+                QString other = text;
+                other[at] = u'b';
+                QVERIFY2(hash(text) != hash(other),
+                         qPrintable(QString("length %1, at %2").arg(length).arg(at)));
+            }
+        }
+        QVERIFY(hash(QString(16, u'a')) != hash(QString(17, u'a')));
     }
 
     // A block with SET ROLE carries a password: translated each time, kept nowhere.
