@@ -93,17 +93,18 @@ void collectQualifiers(const SqlNodes& nodes, QSet<QString>& out) {
     }
 }
 
-std::vector<SqlNodes> andParts(const SqlNodes& where);
+std::vector<SqlNodes> andParts(SqlNodes where);
 
 // Splits a WHERE clause into its AND-ed conditions; the AND of "BETWEEN a AND b" stays inside, and
-// a parenthesised condition with a marker is split in turn.
-std::vector<SqlNodes> conjuncts(const SqlNodes& where) {
+// a parenthesised condition with a marker is split in turn. The nodes are moved, not copied: a
+// statement may join thousands of tables.
+std::vector<SqlNodes> conjuncts(SqlNodes where) {
     std::vector<SqlNodes> parts;
-    for (SqlNodes& part : andParts(where)) {
-        const SqlNodes condition = trimmed(part);
-        if (condition.size() == 1 && condition[0].group && !isSubquery(condition[0]) &&
-            hasMarker(condition[0].children)) {
-            for (SqlNodes& inner : conjuncts(condition[0].children))
+    for (SqlNodes& part : andParts(std::move(where))) {
+        const int first = firstSignificant(part);
+        const bool lone = first >= 0 && previousSignificant(part, int(part.size())) == first;
+        if (lone && part[first].group && !isSubquery(part[first]) && hasMarker(part[first].children)) {
+            for (SqlNodes& inner : conjuncts(std::move(part[first].children)))
                 parts.push_back(std::move(inner));
         } else {
             parts.push_back(std::move(part));
@@ -112,10 +113,10 @@ std::vector<SqlNodes> conjuncts(const SqlNodes& where) {
     return parts;
 }
 
-std::vector<SqlNodes> andParts(const SqlNodes& where) {
+std::vector<SqlNodes> andParts(SqlNodes where) {
     std::vector<SqlNodes> parts(1);
     bool betweenPending = false;
-    for (const SqlNode& node : where) {
+    for (SqlNode& node : where) {
         if (node.isWord("BETWEEN"))
             betweenPending = true;
         if (node.isWord("AND")) {
@@ -126,9 +127,13 @@ std::vector<SqlNodes> andParts(const SqlNodes& where) {
                 continue;
             }
         }
-        parts.back().push_back(node);
+        parts.back().push_back(std::move(node));
     }
     return parts;
+}
+
+void appendMoved(SqlNodes& out, SqlNodes::iterator from, SqlNodes::iterator to) {
+    out.insert(out.end(), std::make_move_iterator(from), std::make_move_iterator(to));
 }
 
 } // namespace
@@ -139,22 +144,22 @@ void OuterJoinRewriter::rewrite(SqlNodes& list) {
         return;
     SqlNodes out;
     SqlNodes block;
-    for (const SqlNode& node : list) {
+    for (SqlNode& node : list) {
         if (isSetOperator(node)) {
-            SqlNodes done = rewriteBlock(block);
-            out.insert(out.end(), done.begin(), done.end());
-            out.push_back(node);
-            block.clear();
+            SqlNodes done = rewriteBlock(std::move(block));
+            appendMoved(out, done.begin(), done.end());
+            out.push_back(std::move(node));
+            block = {};
         } else {
-            block.push_back(node);
+            block.push_back(std::move(node));
         }
     }
-    SqlNodes done = rewriteBlock(block);
-    out.insert(out.end(), done.begin(), done.end());
+    SqlNodes done = rewriteBlock(std::move(block));
+    appendMoved(out, done.begin(), done.end());
     list = std::move(out);
 }
 
-SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
+SqlNodes OuterJoinRewriter::rewriteBlock(SqlNodes block) {
     if (!hasMarker(block))
         return block;
     int from = -1, where = -1, whereEnd = int(block.size());
@@ -174,9 +179,10 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
         throw std::runtime_error("Outer join marker (+) outside a WHERE clause");
 
     std::vector<FromItem> items;
-    for (const SqlNodes& part : splitAt(SqlNodes(block.begin() + from + 1, block.begin() + where),
-                                        [](const SqlNode& n) { return n.isOp(","); })) {
-        FromItem item{trimmed(part), {}};
+    SqlNodes fromItems(std::make_move_iterator(block.begin() + from + 1),
+                       std::make_move_iterator(block.begin() + where));
+    for (SqlNodes& part : splitAt(std::move(fromItems), [](const SqlNode& n) { return n.isOp(","); })) {
+        FromItem item{trimmed(std::move(part)), {}};
         if (item.nodes.empty())
             throw std::runtime_error("Empty table in FROM list");
         const SqlNode& lastNode = item.nodes.back();
@@ -191,7 +197,8 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
     std::map<QString, std::vector<SqlNodes>> joinConditions;
     std::map<QString, QSet<QString>> dependencies;
     std::vector<SqlNodes> remaining;
-    for (SqlNodes condition : conjuncts(SqlNodes(block.begin() + where + 1, block.begin() + whereEnd))) {
+    for (SqlNodes& condition : conjuncts(SqlNodes(std::make_move_iterator(block.begin() + where + 1),
+                                                  std::make_move_iterator(block.begin() + whereEnd)))) {
         QSet<QString> targets;
         std::vector<std::pair<SqlNodes*, int>> markers;
         findMarkers(condition, markers);
@@ -237,21 +244,21 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
             remaining.push_back(std::move(condition));
             continue;
         }
-        joinConditions[target].push_back(trimmed(condition));
+        joinConditions[target].push_back(trimmed(std::move(condition)));
         dependencies[target].unite(referenced);
     }
 
     // Inner tables first, then each outer-joined table once the tables its ON clause needs are in.
     SqlNodes fromList;
     QSet<QString> placed;
-    for (const FromItem& item : items) {
+    for (FromItem& item : items) {
         if (joinConditions.count(item.alias))
             continue;
         if (!fromList.empty()) {
             fromList.push_back(SqlNode::op(","));
             fromList.push_back(SqlNode::space());
         }
-        fromList.insert(fromList.end(), item.nodes.begin(), item.nodes.end());
+        appendMoved(fromList, item.nodes.begin(), item.nodes.end());
         placed.insert(item.alias);
     }
     if (fromList.empty())
@@ -279,16 +286,16 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
     }
     size_t joined = 0;
     while (!ready.empty()) {
-        const FromItem& item = items[size_t(ready.top())];
+        FromItem& item = items[size_t(ready.top())];
         ready.pop();
         fromList.push_back(SqlNode::word(QStringLiteral(" LEFT JOIN ")));
-        fromList.insert(fromList.end(), item.nodes.begin(), item.nodes.end());
+        appendMoved(fromList, item.nodes.begin(), item.nodes.end());
         fromList.push_back(SqlNode::word(QStringLiteral(" ON ")));
-        const std::vector<SqlNodes>& conditions = joinConditions[item.alias];
+        std::vector<SqlNodes>& conditions = joinConditions[item.alias];
         for (size_t c = 0; c < conditions.size(); ++c) {
             if (c > 0)
                 fromList.push_back(SqlNode::word(QStringLiteral(" AND ")));
-            fromList.push_back(SqlNode::parens(conditions[c]));
+            fromList.push_back(SqlNode::parens(std::move(conditions[c])));
         }
         placed.insert(item.alias);
         ++joined;
@@ -299,21 +306,21 @@ SqlNodes OuterJoinRewriter::rewriteBlock(const SqlNodes& block) {
     if (joined < outerItem.size())
         throw std::runtime_error("Outer joins that depend on each other in a cycle");
 
-    SqlNodes out(block.begin(), block.begin() + from + 1);
+    SqlNodes out(std::make_move_iterator(block.begin()), std::make_move_iterator(block.begin() + from + 1));
     out.push_back(SqlNode::space());
-    out.insert(out.end(), fromList.begin(), fromList.end());
+    appendMoved(out, fromList.begin(), fromList.end());
     out.push_back(SqlNode::space());
-    out.push_back(block[where]);
+    out.push_back(std::move(block[where]));
     if (remaining.empty()) {
         out.push_back(SqlNode::word(QStringLiteral(" 1 = 1 ")));
     } else {
         for (size_t c = 0; c < remaining.size(); ++c) {
             if (c > 0)
                 out.push_back(SqlNode::word(QStringLiteral("AND")));
-            out.insert(out.end(), remaining[c].begin(), remaining[c].end());
+            appendMoved(out, remaining[c].begin(), remaining[c].end());
         }
     }
-    out.insert(out.end(), block.begin() + whereEnd, block.end());
+    appendMoved(out, block.begin() + whereEnd, block.end());
     return out;
 }
 

@@ -14,7 +14,7 @@ public:
     static void rewrite(SqlNodes& list);
 
 private:
-    static SqlNodes rewriteBlock(const SqlNodes& block);
+    static SqlNodes rewriteBlock(SqlNodes block);
 };
 
 } // namespace dialect

@@ -159,27 +159,39 @@ int firstSignificant(const SqlNodes& nodes) {
     return nextSignificant(nodes, -1);
 }
 
-std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(const SqlNode&)>& isSeparator) {
+std::vector<SqlNodes> splitAt(SqlNodes&& nodes, const std::function<bool(const SqlNode&)>& isSeparator) {
     std::vector<SqlNodes> parts(1);
-    for (const SqlNode& node : nodes) {
+    for (SqlNode& node : nodes) {
         if (isSeparator(node))
             parts.emplace_back();
         else
-            parts.back().push_back(node);
+            parts.back().push_back(std::move(node));
     }
     return parts;
+}
+
+std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(const SqlNode&)>& isSeparator) {
+    return splitAt(SqlNodes(nodes), isSeparator);
 }
 
 void append(SqlNodes& out, const SqlNodes& nodes) {
     out.insert(out.end(), nodes.begin(), nodes.end());
 }
 
-SqlNodes trimmed(const SqlNodes& nodes) {
-    int first = firstSignificant(nodes);
+SqlNodes trimmed(SqlNodes&& nodes) {
+    const int first = firstSignificant(nodes);
     if (first < 0)
         return {};
-    int last = previousSignificant(nodes, int(nodes.size()));
-    return SqlNodes(nodes.begin() + first, nodes.begin() + last + 1);
+    nodes.erase(nodes.begin() + previousSignificant(nodes, int(nodes.size())) + 1, nodes.end());
+    nodes.erase(nodes.begin(), nodes.begin() + first);
+    return std::move(nodes);
+}
+
+SqlNodes trimmed(const SqlNodes& nodes) {
+    const int first = firstSignificant(nodes);
+    if (first < 0)
+        return {};
+    return SqlNodes(nodes.begin() + first, nodes.begin() + previousSignificant(nodes, int(nodes.size())) + 1);
 }
 
 } // namespace dialect

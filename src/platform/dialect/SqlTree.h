@@ -58,13 +58,16 @@ int nextSignificant(const SqlNodes& nodes, int i);
 int previousSignificant(const SqlNodes& nodes, int i);
 int firstSignificant(const SqlNodes& nodes);
 
-/// Splits a node list at the nodes for which isSeparator is true; separators are dropped.
+/// Splits a node list at the nodes for which isSeparator is true; separators are dropped. The
+/// moving form moves the nodes instead of copying them.
 std::vector<SqlNodes> splitAt(const SqlNodes& nodes, const std::function<bool(const SqlNode&)>& isSeparator);
+std::vector<SqlNodes> splitAt(SqlNodes&& nodes, const std::function<bool(const SqlNode&)>& isSeparator);
 
 /// Appends nodes to a list.
 void append(SqlNodes& out, const SqlNodes& nodes);
 
-/// Removes leading and trailing blanks and comments.
+/// Removes leading and trailing blanks and comments; the moving form moves the nodes kept.
 SqlNodes trimmed(const SqlNodes& nodes);
+SqlNodes trimmed(SqlNodes&& nodes);
 
 } // namespace dialect
