@@ -70,17 +70,25 @@ RoutineQuery::RoutineQuery(sqlite3* db, const char* sql) : db_(db), sql_(sql) {
         auto connection = kept().find(db);
         if (connection != kept().end()) {
             KeptStatement& entry = connection->second[sql];
-            if (!entry.inUse) {
-                if (!entry.statement)
-                    entry.statement = prepare(db, sql);
+            if (!entry.inUse) { // else a caller further up holds it: this one gets its own
                 entry.inUse = true;
                 statement_ = entry.statement;
                 kept_ = true;
-                return;
             }
         }
     }
-    statement_ = prepare(db, sql); // a caller further up holds the kept one
+    if (statement_)
+        return;
+    // Prepared outside the lock: SQLite takes the connection's own lock meanwhile.
+    try {
+        statement_ = prepare(db, sql);
+    } catch (...) {
+        if (kept_)
+            giveBack(nullptr);
+        throw;
+    }
+    if (kept_)
+        keep(statement_);
 }
 
 RoutineQuery::~RoutineQuery() {
@@ -91,11 +99,29 @@ RoutineQuery::~RoutineQuery() {
     // Reset ends its read of the database; the next caller binds every parameter afresh.
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
+    giveBack(statement_);
+}
+
+void RoutineQuery::keep(sqlite3_stmt* statement) {
     std::lock_guard lock(keptMutex());
     auto connection = kept().find(db_);
     if (connection != kept().end())
-        connection->second[sql_].inUse = false;
+        connection->second[sql_].statement = statement;
+    else
+        kept_ = false; // the connection closed meanwhile: this one is finalized by its owner
 }
+
+void RoutineQuery::giveBack(sqlite3_stmt* statement) {
+    std::lock_guard lock(keptMutex());
+    auto connection = kept().find(db_);
+    if (connection == kept().end())
+        return; // closed: its kept statements were finalized with it
+    KeptStatement& entry = connection->second[sql_];
+    entry.inUse = false;
+    if (!entry.statement)
+        entry.statement = statement;
+}
+
 RoutineQuery& RoutineQuery::bind(int index, sqlite3_value* value) {
     sqlite3_bind_value(statement_, index, value);
     return *this;

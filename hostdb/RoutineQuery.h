@@ -36,6 +36,9 @@ public:
     sqlite3_value* value(int column) const;
 
 private:
+    void keep(sqlite3_stmt* statement);
+    void giveBack(sqlite3_stmt* statement);
+
     sqlite3* db_;
     const char* sql_;
     sqlite3_stmt* statement_ = nullptr;
