@@ -616,6 +616,32 @@ private slots:
         QCOMPARE(errors, QStringList{});
     }
 
+    // A second refused text after the first: each refusal is an error box in the user's language (never
+    // the error report), the text stays in the edit and the focus with it.
+    void refusedTwice() {
+        start();
+        openExisting(fx::rolamento, [&](QWidget* w) {
+            ui::DBEdit* quantity = edit("DBEdit2");
+            quantity->setFocus();
+            quantity->selectAll();
+            QTest::keyClicks(quantity, "1.5");
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            quantity->selectAll();
+            QTest::keyClicks(quantity, "abc");
+            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(presenter->texts(), (QStringList{"'1.5' não é um número válido para Quantidade.",
+                                                      "'abc' não é um número válido para Quantidade."}));
+            for (const auto& record : presenter->records())
+                QCOMPARE(record.call.kind, ui::MessageKind::Error);
+            QCOMPARE(w->focusWidget(), quantity);
+            QCOMPARE(quantity->text(), QString("abc"));
+            presenter->answer(ui::Button::No);
+            pressKey(w, Qt::Key_Escape);
+        });
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("QUANTIDADE_DIGITADA_RET", 1, fx::rolamento), QString("2"));
+    }
+
     // A refused number corrected in place: the second save takes the corrected text without the
     // edit being left, and stores it.
     void refusedQuantityCorrectedAndSaved() {
