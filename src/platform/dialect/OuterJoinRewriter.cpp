@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <queue>
@@ -142,6 +143,10 @@ void OuterJoinRewriter::rewrite(SqlNodes& list) {
     rewriteSubqueries(list);
     if (!hasMarker(list))
         return;
+    if (std::none_of(list.begin(), list.end(), isSetOperator)) {
+        list = rewriteBlock(std::move(list)); // one query block: rewritten in place of the list
+        return;
+    }
     SqlNodes out;
     SqlNodes block;
     for (SqlNode& node : list) {
