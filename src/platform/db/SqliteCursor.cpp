@@ -7,6 +7,11 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
 namespace db {
 
 SqliteCursor::SqliteCursor(sqlite3_stmt* stmt) : stmt_(stmt) {
@@ -14,7 +19,7 @@ SqliteCursor::SqliteCursor(sqlite3_stmt* stmt) : stmt_(stmt) {
     columns_.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         columns_[size_t(i)].name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
-        columns_[size_t(i)].type = typeOfDeclared(QString::fromUtf8(sqlite3_column_decltype(stmt_, i)));
+        columns_[size_t(i)].type = typeOfDeclared(sqlite3_column_decltype(stmt_, i));
     }
 }
 
@@ -22,31 +27,46 @@ SqliteCursor::~SqliteCursor() {
     sqlite3_finalize(stmt_);
 }
 
-FieldType SqliteCursor::typeOfDeclared(const QString& declared) {
-    const QString t = declared.trimmed().toUpper();
-    if (t.isEmpty())
+// On SQLite's own bytes: a dataset opens its statement again and again, and each column's type is
+// read at every opening.
+FieldType SqliteCursor::typeOfDeclared(const char* declared) {
+    std::string t;
+    for (const char* c = declared ? declared : ""; *c; ++c)
+        t += char(std::toupper(static_cast<unsigned char>(*c)));
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!t.empty() && blank(t.back()))
+        t.pop_back();
+    const std::string_view v = std::string_view(t).substr(
+        std::min(t.size(), size_t(std::find_if_not(t.begin(), t.end(), blank) - t.begin())));
+    const auto has = [v](std::string_view part) { return v.find(part) != std::string_view::npos; };
+    if (v.empty())
         return FieldType::Unknown;
-    if (t.contains(QLatin1String("INT")))
+    if (has("INT"))
         return FieldType::Integer;
-    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+    if (has("DATE") || has("TIME"))
         return FieldType::DateTime;
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
-        t.contains(QLatin1String("TEXT")))
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
         return FieldType::String;
-    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("RAW")))
+    if (has("BLOB") || has("RAW"))
         return FieldType::Blob;
-    if (t.startsWith(QLatin1String("NUMBER"))) {
+    if (v.substr(0, 6) == "NUMBER") {
         // NUMBER(p) and NUMBER(p,0) hold whole numbers; NUMBER and NUMBER(p,s) decimals.
-        const qsizetype open = t.indexOf(u'(');
-        if (open < 0)
+        const size_t open = v.find('(');
+        if (open == std::string_view::npos)
             return FieldType::Float;
-        const QString inner = t.mid(open + 1).section(u')', 0, 0);
-        const QString scale = inner.section(u',', 1, 1).trimmed();
-        return scale.isEmpty() || scale == QLatin1String("0") ? FieldType::Integer : FieldType::Float;
+        std::string_view inner = v.substr(open + 1);
+        inner = inner.substr(0, inner.find(')'));
+        const size_t comma = inner.find(',');
+        std::string_view scale =
+            comma == std::string_view::npos ? std::string_view() : inner.substr(comma + 1);
+        scale = scale.substr(0, scale.find(','));
+        while (!scale.empty() && blank(scale.front()))
+            scale.remove_prefix(1);
+        while (!scale.empty() && blank(scale.back()))
+            scale.remove_suffix(1);
+        return scale.empty() || scale == "0" ? FieldType::Integer : FieldType::Float;
     }
-    if (t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) ||
-        t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
-        t.contains(QLatin1String("DOUB")))
+    if (has("NUM") || has("DEC") || has("REAL") || has("FLOA") || has("DOUB"))
         return FieldType::Float;
     return FieldType::Unknown;
 }

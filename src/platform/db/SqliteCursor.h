@@ -20,8 +20,9 @@ public:
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
     bool fetch(int maxRows, CellStore& store) override;
 
-    /// Field type of a declared column type ("VARCHAR2(40)", "NUMBER(12,2)", "DATE", ...).
-    static FieldType typeOfDeclared(const QString& declared);
+    /// Field type of a declared column type ("VARCHAR2(40)", "NUMBER(12,2)", "DATE", ...; null reads
+    /// as none).
+    static FieldType typeOfDeclared(const char* declared);
     /// Date-time of a stored text 'YYYY-MM-DD HH:MM:SS' or 'YYYY-MM-DD'; invalid for anything else.
     static QDateTime parseStoredDate(const char* text, int length);
 

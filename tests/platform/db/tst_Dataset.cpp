@@ -2,6 +2,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EAbort.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/db/SqliteCursor.h"
 #include "platform/db/StatementTrace.h"
 
 #include <sqlite3.h>
@@ -57,6 +58,8 @@ private slots:
     void repeatedParameterTakesOneValue();
     void fieldTypes_data();
     void fieldTypes();
+    void declaredTypes_data();
+    void declaredTypes();
     void fieldsByNameIgnoreCase();
     void databaseErrorsCarryTheirText();
     void navigation();
@@ -123,6 +126,35 @@ void tst_Dataset::fieldTypes() {
         QCOMPARE(q.fieldByName("DATA").value(), QVariant(QDateTime(QDate(2024, 3, 5), QTime(10, 30))));
         QCOMPARE(q.fieldByName("PRECO").value().typeId(), int(QMetaType::Double));
     }
+}
+
+// Declared types in the forms Oracle's tables and views are written with.
+void tst_Dataset::declaredTypes_data() {
+    QTest::addColumn<QByteArray>("declared");
+    QTest::addColumn<int>("type");
+    const auto row = [](const char* declared, db::FieldType type) {
+        QTest::newRow(declared) << QByteArray(declared) << int(type);
+    };
+    row("VARCHAR2(40)", db::FieldType::String);
+    row("clob", db::FieldType::String);
+    row("NUMBER", db::FieldType::Float);
+    row("NUMBER(12,2)", db::FieldType::Float);
+    row("number(10)", db::FieldType::Integer);
+    row("NUMBER(10, 0 )", db::FieldType::Integer);
+    row("DECIMAL(5,2)", db::FieldType::Float);
+    row("INTEGER", db::FieldType::Integer);
+    row(" date ", db::FieldType::DateTime);
+    row("TIMESTAMP", db::FieldType::DateTime);
+    row("RAW(16)", db::FieldType::Blob);
+    row("BOOLEAN", db::FieldType::Unknown);
+    row("", db::FieldType::Unknown);
+}
+
+void tst_Dataset::declaredTypes() {
+    QFETCH(QByteArray, declared);
+    QFETCH(int, type);
+    QCOMPARE(int(db::SqliteCursor::typeOfDeclared(declared.constData())), type);
+    QCOMPARE(int(db::SqliteCursor::typeOfDeclared(nullptr)), int(db::FieldType::Unknown));
 }
 
 void tst_Dataset::fieldsByNameIgnoreCase() {
