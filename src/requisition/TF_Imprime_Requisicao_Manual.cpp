@@ -2,8 +2,12 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/Units.h"
 
+#include <QCoreApplication>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace requisition {
 
@@ -87,6 +91,20 @@ constexpr ItemField kItemFields[] = {
     {"CODIGO_UNIDADE_MEDIDA", 162.5, kUnitWidth, Qt::AlignLeft, ""},
     {"VALOR_SAIDA", 168.3, 21.4, Qt::AlignRight, ",0.00"},
 };
+// Where the label a header field follows ends (the nearest label left of it on its line), as the
+// label is written in the user's language.
+double labelEnd(const Place& field, const QFont& font) {
+    const Place* before = nullptr;
+    for (const Place& label : kLabels)
+        if (label.top == field.top && label.left < field.left && (!before || label.left > before->left))
+            before = &label;
+    if (!before)
+        return 0;
+    return before->left +
+           report::textWidth(
+               font, QCoreApplication::translate("requisition::TF_Imprime_Requisicao_Manual", before->text));
+}
+
 } // namespace
 
 TF_Imprime_Requisicao_Manual::TF_Imprime_Requisicao_Manual(db::Dataset& Q_Requisicao,
@@ -107,11 +125,13 @@ TF_Imprime_Requisicao_Manual::TF_Imprime_Requisicao_Manual(db::Dataset& Q_Requis
                                 .alignment = label.alignment,
                                 .autoSize = label.width == 0});
     for (const Place& field : kHeaderFields) {
-        const double limit = (field.width > 0 ? field.width - kFieldGap : bandWidth()) - field.left;
+        // After its label, however long the label is in the user's language.
+        const double left = std::max(field.left, labelEnd(field, font()) + kFieldGap);
+        const double limit = (field.width > 0 ? field.width - kFieldGap : bandWidth()) - left;
         const bool wraps = QLatin1StringView(field.name) == kWrappedField;
         ColumnHeaderBand1->add({.name = QStringLiteral("QRDBText_") + QLatin1StringView(field.name),
                                 .kind = report::ItemKind::DataField,
-                                .rect = QRectF(field.left, field.top, wraps ? limit : 0, kTextHeight),
+                                .rect = QRectF(left, field.top, wraps ? limit : 0, kTextHeight),
                                 .fieldName = QLatin1StringView(field.name),
                                 .dataset = &header_,
                                 .autoSize = !wraps,

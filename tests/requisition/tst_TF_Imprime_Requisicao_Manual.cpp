@@ -2,6 +2,7 @@
 #include "requisition/TF_Imprime_Requisicao_Manual.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/Units.h"
@@ -138,7 +139,19 @@ private slots:
     // A long requester, long observations and a three-letter unit: the requester stops before
     // "Documento :" with an ellipsis, the observations wrap inside the right margin and push the
     // column titles and the rule down, the unit prints whole, and no two texts overlap.
+    // In each language: its labels are longer or shorter than the places the header fields have.
+    void longTextsNeitherOverlapNorLeaveThePage_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Portuguese") << int(i18n::LanguageDispatcher::Portuguese);
+        QTest::newRow("Spanish") << int(i18n::LanguageDispatcher::Spanish);
+        QTest::newRow("English") << int(i18n::LanguageDispatcher::English);
+    }
     void longTextsNeitherOverlapNorLeaveThePage() {
+        QFETCH(int, language);
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        const auto backToPortuguese =
+            qScopeGuard([&] { dispatcher.setActiveLanguage(i18n::LanguageDispatcher::Portuguese); });
         Requisition r(true);
         QSqlQuery q(r.host.db);
         QVERIFY(q.exec("UPDATE TORVA_MAT__ITEM_REQUISICAO SET CODIGO_UNIDADE_DIGITADA_RET = 'PCT' "
@@ -153,6 +166,12 @@ private slots:
         printout.TituloRequisicao();
         const report::Document document = printout.layout();
         const report::Page& page = document.pages.at(0);
+
+        // A header field starts after its label; in Portuguese where its place is.
+        const double dateFromLabel =
+            page.find("QRDBText_DATA")->rect.left() - page.find("QRLabelData")->rect.left();
+        if (language == i18n::LanguageDispatcher::Portuguese)
+            QCOMPARE(qRound(dateFromLabel * 10), 88);
 
         const report::PlacedItem* requester = page.find("QRDBText_FUNCIONARIO");
         QVERIFY(requester->text.endsWith(QChar(0x2026)));
@@ -198,7 +217,8 @@ private slots:
             }
 
         // A picture for a person to look at (TORVA_SHOT_DIR set).
-        if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR"); !dir.isEmpty())
+        if (const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
+            !dir.isEmpty() && language == i18n::LanguageDispatcher::Portuguese)
             report::ReportPainter::exportPdf(document, dir + "/requisition-printout-long-texts.pdf");
     }
 
