@@ -63,7 +63,8 @@ bool placeListingColumn(PageFrameReport& report, report::Band& header, report::B
                                             .rect = headerRect,
                                             .text = column.title,
                                             .alignment = labelAlignment,
-                                            .font = bold});
+                                            .font = bold,
+                                            .maxWidth = px(column.width)});
     report::ReportItem& field = detail.add({.name = QStringLiteral("QRDBText_") + column.fieldName,
                                             .kind = report::ItemKind::DataField,
                                             .rect = QRectF(left, 0, px(column.width), detail.height),

@@ -1,6 +1,7 @@
 #include "ListingFixture.h"
 #include "framework/ListingPrint.h"
 #include "framework/TF_Listagem.h"
+#include "platform/report/Units.h"
 
 #include "hostdb/DemoData.h"
 #include "platform/report/ReportPainter.h"
@@ -68,7 +69,11 @@ private slots:
             const auto cells = page.findAll("QRDBText_" + field);
             QCOMPARE(titles.size(), size_t(1));
             QCOMPARE(int(cells.size()), f.companies.recordCount());
-            QCOMPARE(titles[0]->text, field.toLower());
+            // The title, or as much of it as its column holds with an ellipsis (never clipped).
+            const QString title = field.toLower(), shown = titles[0]->text;
+            QVERIFY2(shown == title || (shown.endsWith(QChar(0x2026)) && title.startsWith(shown.chopped(1))),
+                     qPrintable(shown));
+            QVERIFY(report::textWidth(titles[0]->font, shown) <= titles[0]->rect.width() + 0.01);
             QVERIFY(titles[0]->font.bold());
             QCOMPARE(cells[0]->rect.left(), titles[0]->rect.left());
         }

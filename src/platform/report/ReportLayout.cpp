@@ -222,8 +222,10 @@ void ReportLayout::place(Band& band, double height) {
         if (item.autoSize && item.maxWidth > 0 && itemWidth > item.maxWidth)
             itemWidth = item.maxWidth;
         // A field's text varies with the data: it must not run into the next item. A label's is
-        // designed for its place.
-        if (item.kind == ItemKind::DataField && !item.wordWrap && item.maxWidth > 0)
+        // designed for its place, unless it is given a maximum width too (a column title, whose
+        // translation may be longer than its column).
+        if ((item.kind == ItemKind::DataField || item.kind == ItemKind::Label) && !item.wordWrap &&
+            item.maxWidth > 0)
             text.text = elidedText(text.font, text.text, itemWidth - (item.autoSize ? kAutoSizeSlack : 0));
         double x = at.left();
         if (item.alignToBandRight)
