@@ -84,7 +84,7 @@ RoutineQuery::RoutineQuery(sqlite3* db, const char* sql) : db_(db), sql_(sql) {
         statement_ = prepare(db, sql);
     } catch (...) {
         if (kept_)
-            giveBack(nullptr);
+            giveBack();
         throw;
     }
     if (kept_)
@@ -99,7 +99,7 @@ RoutineQuery::~RoutineQuery() {
     // Reset ends its read of the database; the next caller binds every parameter afresh.
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
-    giveBack(statement_);
+    giveBack();
 }
 
 void RoutineQuery::keep(sqlite3_stmt* statement) {
@@ -111,15 +111,11 @@ void RoutineQuery::keep(sqlite3_stmt* statement) {
         kept_ = false; // the connection closed meanwhile: this one is finalized by its owner
 }
 
-void RoutineQuery::giveBack(sqlite3_stmt* statement) {
+void RoutineQuery::giveBack() {
     std::lock_guard lock(keptMutex());
     auto connection = kept().find(db_);
-    if (connection == kept().end())
-        return; // closed: its kept statements were finalized with it
-    KeptStatement& entry = connection->second[sql_];
-    entry.inUse = false;
-    if (!entry.statement)
-        entry.statement = statement;
+    if (connection != kept().end()) // else closed: its kept statements were finalized with it
+        connection->second[sql_].inUse = false;
 }
 
 RoutineQuery& RoutineQuery::bind(int index, sqlite3_value* value) {

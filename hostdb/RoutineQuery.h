@@ -37,7 +37,7 @@ public:
 
 private:
     void keep(sqlite3_stmt* statement);
-    void giveBack(sqlite3_stmt* statement);
+    void giveBack();
 
     sqlite3* db_;
     const char* sql_;

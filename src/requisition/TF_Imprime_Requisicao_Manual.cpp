@@ -4,7 +4,6 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/Units.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,18 +90,14 @@ constexpr ItemField kItemFields[] = {
     {"CODIGO_UNIDADE_MEDIDA", 162.5, kUnitWidth, Qt::AlignLeft, ""},
     {"VALOR_SAIDA", 168.3, 21.4, Qt::AlignRight, ",0.00"},
 };
-// Where the label a header field follows ends (the nearest label left of it on its line), as the
-// label is written in the user's language.
-double labelEnd(const Place& field, const QFont& font) {
+
+// The label a header field follows: the nearest one left of it on its line.
+const Place* labelBefore(const Place& field) {
     const Place* before = nullptr;
     for (const Place& label : kLabels)
         if (label.top == field.top && label.left < field.left && (!before || label.left > before->left))
             before = &label;
-    if (!before)
-        return 0;
-    return before->left +
-           report::textWidth(
-               font, QCoreApplication::translate("requisition::TF_Imprime_Requisicao_Manual", before->text));
+    return before;
 }
 
 } // namespace
@@ -126,7 +121,10 @@ TF_Imprime_Requisicao_Manual::TF_Imprime_Requisicao_Manual(db::Dataset& Q_Requis
                                 .autoSize = label.width == 0});
     for (const Place& field : kHeaderFields) {
         // After its label, however long the label is in the user's language.
-        const double left = std::max(field.left, labelEnd(field, font()) + kFieldGap);
+        const Place* label = labelBefore(field);
+        const double left =
+            label ? std::max(field.left, label->left + report::textWidth(font(), tr(label->text)) + kFieldGap)
+                  : field.left;
         const double limit = (field.width > 0 ? field.width - kFieldGap : bandWidth()) - left;
         const bool wraps = QLatin1StringView(field.name) == kWrappedField;
         ColumnHeaderBand1->add({.name = QStringLiteral("QRDBText_") + QLatin1StringView(field.name),

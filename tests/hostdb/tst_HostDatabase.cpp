@@ -10,6 +10,20 @@
 
 using hostdbtest::FixtureDb;
 
+namespace {
+
+// Creates a database file at path with the fixture's rows, closed again.
+void createFixtureFile(const QString& path) {
+    {
+        QSqlDatabase db = hostdb::open(path, "fixture file", "TORVA");
+        hostdb::loadFixture(hostdb::handle(db));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture file");
+}
+
+} // namespace
+
 class tst_HostDatabase : public QObject {
     Q_OBJECT
 
@@ -103,12 +117,7 @@ private slots:
     void reopeningKeepsDataAndSchema() {
         QTemporaryDir dir;
         const QString path = dir.filePath("host.db");
-        {
-            QSqlDatabase db = hostdb::open(path, "reopen1", "TORVA");
-            hostdb::loadFixture(hostdb::handle(db));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("reopen1");
+        createFixtureFile(path);
         {
             QSqlDatabase db = hostdb::open(path, "reopen2", "TORVA");
             QSqlQuery q("SELECT COUNT(*) FROM TORVA__CONFIG_TORVA", db);
@@ -127,12 +136,7 @@ private slots:
     void connectionClosesAfterItsRoutinesRan() {
         QTemporaryDir dir;
         const QString path = dir.filePath("host.db");
-        {
-            QSqlDatabase db = hostdb::open(path, "routines", "TORVA");
-            hostdb::loadFixture(hostdb::handle(db));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("routines");
+        createFixtureFile(path);
         sqlite3* h = nullptr;
         QCOMPARE(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
         hostdb::registerRoutines(h);

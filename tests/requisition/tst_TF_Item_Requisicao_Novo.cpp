@@ -47,6 +47,12 @@ class TestItemWindow : public QObject {
         return found;
     }
     ui::DBEdit* edit(const char* name) { return control<ui::DBEdit>(name); }
+    // Replaces what the edit holds with text and saves with Ctrl+S, without leaving the edit.
+    static void retypeAndSave(QWidget* window, ui::DBEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        pressKey(window, Qt::Key_S, Qt::ControlModifier);
+    }
     QString text(const char* name) { return control<QLabel>(name)->text(); }
     StockPositionBox* stock() { return control<StockPositionBox>("gbPosicaoEstoque"); }
     QString stored(const QString& column, int numero, int material) {
@@ -592,9 +598,7 @@ private slots:
         openExisting(fx::rolamento, [&](QWidget* w) {
             ui::DBEdit* quantity = edit("DBEdit2");
             quantity->setFocus();
-            quantity->selectAll();
-            QTest::keyClicks(quantity, typed);
-            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            retypeAndSave(w, quantity, typed);
             openAfterSave = w->isVisible();
             textAfterSave = quantity->text();
             messagesOfTheSave = presenter->texts();
@@ -623,12 +627,8 @@ private slots:
         openExisting(fx::rolamento, [&](QWidget* w) {
             ui::DBEdit* quantity = edit("DBEdit2");
             quantity->setFocus();
-            quantity->selectAll();
-            QTest::keyClicks(quantity, "1.5");
-            pressKey(w, Qt::Key_S, Qt::ControlModifier);
-            quantity->selectAll();
-            QTest::keyClicks(quantity, "abc");
-            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            retypeAndSave(w, quantity, "1.5");
+            retypeAndSave(w, quantity, "abc");
             QCOMPARE(presenter->texts(), (QStringList{"'1.5' não é um número válido para Quantidade.",
                                                       "'abc' não é um número válido para Quantidade."}));
             for (const auto& record : presenter->records())
@@ -649,15 +649,11 @@ private slots:
         openExisting(fx::rolamento, [&](QWidget* w) {
             ui::DBEdit* quantity = edit("DBEdit2");
             quantity->setFocus();
-            quantity->selectAll();
-            QTest::keyClicks(quantity, "1.5");
-            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            retypeAndSave(w, quantity, "1.5");
             QCOMPARE(presenter->texts(), QStringList{"'1.5' não é um número válido para Quantidade."});
             QVERIFY(w->isVisible());
             QCOMPARE(w->focusWidget(), quantity);
-            quantity->selectAll();
-            QTest::keyClicks(quantity, "1,5");
-            pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            retypeAndSave(w, quantity, "1,5");
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(errors, QStringList{});

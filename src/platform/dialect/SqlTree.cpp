@@ -188,10 +188,7 @@ SqlNodes trimmed(SqlNodes&& nodes) {
 }
 
 SqlNodes trimmed(const SqlNodes& nodes) {
-    const int first = firstSignificant(nodes);
-    if (first < 0)
-        return {};
-    return SqlNodes(nodes.begin() + first, nodes.begin() + previousSignificant(nodes, int(nodes.size())) + 1);
+    return trimmed(SqlNodes(nodes));
 }
 
 } // namespace dialect

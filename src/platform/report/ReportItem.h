@@ -40,9 +40,8 @@ struct ReportItem {
     std::optional<QFont> font{}; // none: the band's font, else the report's
     /// Width follows the text (growing to the right, or to the left when right-aligned).
     bool autoSize = false;
-    /// The width a data field (or a label given one) may take at most (0: no limit): a wider text is
-    /// cut with an ellipsis, so that it never runs into the next item (a field that sizes itself
-    /// stops at this width).
+    /// The width a text may take at most (0: no limit): a wider text is cut with an ellipsis, so that
+    /// it never runs into the next item (a field that sizes itself stops at this width).
     double maxWidth = 0;
     /// Placed against the band's right edge, wherever the band ends.
     bool alignToBandRight = false;

@@ -221,11 +221,9 @@ void ReportLayout::place(Band& band, double height) {
         double itemWidth = item.autoSize ? textWidth(text.font, text.text) + kAutoSizeSlack : at.width();
         if (item.autoSize && item.maxWidth > 0 && itemWidth > item.maxWidth)
             itemWidth = item.maxWidth;
-        // A field's text varies with the data: it must not run into the next item. A label's is
-        // designed for its place, unless it is given a maximum width too (a column title, whose
-        // translation may be longer than its column).
-        if ((item.kind == ItemKind::DataField || item.kind == ItemKind::Label) && !item.wordWrap &&
-            item.maxWidth > 0)
+        // A text given a maximum width (a field's varies with the data, a column title's with the
+        // language) must not run into the next item.
+        if (!item.wordWrap && item.maxWidth > 0)
             text.text = elidedText(text.font, text.text, itemWidth - (item.autoSize ? kAutoSizeSlack : 0));
         double x = at.left();
         if (item.alignToBandRight)
