@@ -149,6 +149,21 @@ private slots:
         QCOMPARE(sqlite3_close(h), SQLITE_OK);
     }
 
+    // A routine whose kept statement failed (its table gone) fails with SQLite's message, and runs
+    // again once the table is back: the failure leaves the kept statement free and whole.
+    void routineRunsAgainAfterItsStatementFailed() {
+        FixtureDb f;
+        const QString blocked = "SELECT TORVA__VERIFICA_BLOQUEIO(?, 'M')";
+        QCOMPARE(f.value(blocked, {hostdb::fixture::graxa}).toString(), QString("B"));
+        QVERIFY(
+            f.error("ALTER TABLE TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL RENAME TO HISTORICO_FORA").isEmpty());
+        QVERIFY(f.error(blocked, {hostdb::fixture::graxa}).contains("HISTORICO_BLOQUEIO_MATERIAL"));
+        QVERIFY(
+            f.error("ALTER TABLE HISTORICO_FORA RENAME TO TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL").isEmpty());
+        QCOMPARE(f.value(blocked, {hostdb::fixture::graxa}).toString(), QString("B"));
+        QCOMPARE(f.value(blocked, {hostdb::fixture::parafuso}).toString(), QString("D"));
+    }
+
     // A database file is in write-ahead-log mode from its creation on, as a plain connection finds it
     // before any session opened it: a program that reads it then blocks no clerk's save.
     void newFileIsInWriteAheadLogMode_data() {
