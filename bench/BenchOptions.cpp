@@ -10,7 +10,7 @@ QString BenchOptions::usage() {
     return QStringLiteral(
         "usage: torva-bench [--db PATH] [--rows N] [--quick] [--plan] [--list-window-only "
         "| --masters-only |\n"
-        "                   --listing-only] [--pg CONNINFO]\n"
+        "                   --listing-only | --clerks-only] [--pg CONNINFO]\n"
         "  --db PATH  demo database to use (created when missing or of another size)\n"
         "  --rows N   requisition headers in the demo database (default 1000000)\n"
         "  --quick    small run: 20000 headers unless --rows is given, fewer repetitions\n"
@@ -18,6 +18,8 @@ QString BenchOptions::usage() {
         "  --list-window-only  only the list window's opening time and memory\n"
         "  --masters-only      only the material lookup and the stock inquiry\n"
         "  --listing-only      only the listing to PDF on 1,000 and 10,000 rows\n"
+        "  --clerks-only       only the clerks saving at once (with their lists open) and the save\n"
+        "                      with a list of a million headers open (with --pg: on the server)\n"
         "  --pg CONNINFO       only the figures on the PostgreSQL server of this libpq connection\n"
         "                      string: its database is filled with the demo when empty, and a\n"
         "                      second one, <dbname>_small, with the small demo\n");
@@ -61,8 +63,12 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
             o.windowRounds = std::max(1, value().toInt());
         } else if (a == QLatin1String("--pg")) {
             o.pg = value();
-        } else if (a == QLatin1String("--clerk-probe")) {
-            o.clerkProbe = value();
+        } else if (a == QLatin1String("--many-clerk-probe")) {
+            o.manyClerkProbe = true;
+        } else if (a == QLatin1String("--clerk-list")) {
+            o.clerkList = true;
+        } else if (a == QLatin1String("--clerks-only")) {
+            o.clerksOnly = true;
         } else if (a == QLatin1String("--clerk-number")) {
             o.clerkNumber = value().toInt();
         } else if (a == QLatin1String("--clerk-saves")) {

@@ -19,10 +19,12 @@ struct BenchOptions {
     int listingRows = 1000;      // internal: rows of the listing the probe prints
     int windowRounds = 7;        // openings of the list window per database
     QString pg;                  // libpq connection string: run the PostgreSQL figures on that server
-    QString clerkProbe;          // internal: save items as one clerk on this PostgreSQL database
     int clerkNumber = 0;         // internal: the clerk's requisition number
     int clerkSaves = 0;          // internal: items the clerk saves
     QString clerkGo;             // internal: the file whose creation starts the clerks
+    bool manyClerkProbe = false; // internal: save items as one clerk on the database read from stdin
+    bool clerkList = false;      // internal: the clerk keeps the list of every header open
+    bool clerksOnly = false;     // only the clerks with their lists open and the save with a list open
 
     /// Reads the arguments (without the program name); throws std::runtime_error with the usage text.
     static BenchOptions parse(const QStringList& args);

@@ -5,7 +5,7 @@
 #include "HeaderRead.h"
 #include "ItemSave.h"
 #include "ListWindowOpen.h"
-#include "PgClerks.h"
+#include "ManyClerks.h"
 #include "PgDatabases.h"
 #include "Timing.h"
 
@@ -73,17 +73,6 @@ First100 measureFirst100(const HeaderRead& read, int rounds, double budgetSecond
     return {Timing::median(ds), Timing::median(pq), rounds};
 }
 
-void printClerks(const ClerkFigures& f) {
-    print(QStringLiteral(
-              "    %1 clerk%2: %3 stored, %4 refused with the stock message in %5 s; %6 saves per second")
-              .arg(f.clerks)
-              .arg(f.clerks == 1 ? QString() : QStringLiteral("s"))
-              .arg(f.stored)
-              .arg(f.refused)
-              .arg(f.seconds, 0, 'f', 2)
-              .arg(f.stored / f.seconds, 0, 'f', 1));
-}
-
 } // namespace
 
 int runPostgresFigures(const BenchOptions& o, const QString& smallPath, int smallRows) {
@@ -128,29 +117,15 @@ int runPostgresFigures(const BenchOptions& o, const QString& smallPath, int smal
     bench::printListWindow(QStringLiteral("%1 headers:").arg(thousands(o.rows)), bigWindow);
     bench::printListWindow(QStringLiteral("%1 headers:").arg(thousands(smallRows)), smallWindow);
 
-    const int saves = o.quick ? 4 : 20;
-    const ClerkFigures one = measureClerks(o.pg, 1, 8 * saves);
-    const ClerkFigures eight = measureClerks(o.pg, 8, saves);
-    print(QStringLiteral("Clerks at once, each a process with its own connection, issuing one bearing a save "
-                         "from the same warehouse's last units"));
-    printClerks(one);
-    printClerks(eight);
-    print(QStringLiteral("    stock rows below zero afterwards: %1; stock fallen by what was stored: %2")
-              .arg(one.belowZero + eight.belowZero)
-              .arg(one.balanced && eight.balanced ? QStringLiteral("yes") : QStringLiteral("NO")));
-
     print(
         QStringLiteral("Targets: pg-first100 <= 1.30, pg-list-window <= 1.20, pg-list-window-memory <= 1.20, "
-                       "pg-item-save <= 1.50, pg-stock-rows-below-zero = 0"));
+                       "pg-item-save <= 1.50"));
     print(QStringLiteral("RATIO pg-first100 %1").arg(ratio(first.dataset.cpu, first.libpq.cpu)));
     print(QStringLiteral("RATIO pg-list-window-1m-vs-10k %1")
               .arg(ratio(bigWindow.median.cpu, smallWindow.median.cpu)));
     print(QStringLiteral("RATIO pg-list-window-memory-1m-vs-10k %1")
               .arg(ratio(bigWindow.memoryKb, smallWindow.memoryKb)));
     print(QStringLiteral("RATIO pg-item-save %1").arg(ratio(save.path.cpu, save.raw.cpu)));
-    print(QStringLiteral("FIGURE pg-saves-per-second-1-clerk %1").arg(one.stored / one.seconds, 0, 'f', 1));
-    print(QStringLiteral("FIGURE pg-saves-per-second-8-clerks %1")
-              .arg(eight.stored / eight.seconds, 0, 'f', 1));
-    print(QStringLiteral("FIGURE pg-stock-rows-below-zero %1").arg(one.belowZero + eight.belowZero));
+    runManyClerkFigures(o.pg, o.quick, QStringLiteral("pg-"));
     return 0;
 }

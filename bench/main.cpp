@@ -13,7 +13,7 @@
 #include "ListWindowOpen.h"
 #include "ListingPrint.h"
 #include "LookupOpen.h"
-#include "PgClerks.h"
+#include "ManyClerks.h"
 #include "PgRun.h"
 #include "StockInquiry.h"
 #include "Timing.h"
@@ -205,8 +205,12 @@ int run(const BenchOptions& o) {
         return runListWindowProbe(o.listWindowProbe, o.windowRounds);
     if (!o.listingProbe.isEmpty())
         return runListingProbe(o.listingProbe, o.listingRows, o.windowRounds);
-    if (!o.clerkProbe.isEmpty())
-        return runClerkProbe(o.clerkProbe, o.clerkNumber, o.clerkSaves, o.clerkGo);
+    if (o.manyClerkProbe)
+        return runManyClerkProbe(o.clerkNumber, o.clerkSaves, o.clerkGo, o.clerkList);
+    if (o.clerksOnly) {
+        runManyClerkFigures(o.pg, o.quick, o.pg.isEmpty() ? QString() : QStringLiteral("pg-"));
+        return 0;
+    }
     const int smallRows = std::max(1000, o.rows / 100);
     const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
                                                                  QStringLiteral("-small.db"));
@@ -337,6 +341,7 @@ int run(const BenchOptions& o) {
     runListing(o);
     if (smallRows < o.rows)
         runListWindow(o, smallPath, smallRows);
+    runManyClerkFigures(QString(), o.quick, QString());
     return 0;
 }
 

@@ -25,8 +25,12 @@ const KnownError kKnownErrors[] = {
     // A lock wait that ended in a deadlock or a serialization failure: the work was rolled back whole.
     {"ORA-00060|deadlock detected|could not serialize access",
      "A operação conflitou com a de outro usuário e foi desfeita. Tente novamente."},
-    {"ORA-00054|database is locked|database table is locked|could not obtain lock",
+    {"ORA-00054|ORA-30006|database is locked|database table is locked|could not obtain lock|lock timeout",
      "O registro está sendo alterado por outro usuário. Tente novamente."},
+    // The server went away (restarted, the session ended): the module reconnects at the next action.
+    {"ORA-03113|ORA-03114|ORA-03135|terminating connection|server closed the connection|no connection to the "
+     "server|connection to server .* failed|could not connect to server",
+     "A conexão com o banco de dados foi perdida. Tente novamente."},
 };
 
 } // namespace

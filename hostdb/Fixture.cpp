@@ -1,5 +1,8 @@
 #include "Fixture.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "PostgresDatabase.h"
 
 #include "HostDatabase.h"
@@ -194,7 +197,15 @@ QSqlDatabase openFixture(const QString& connectionName, const QString& user) {
     const QString server = qEnvironmentVariable("TORVA_TEST_PG");
     if (!server.isEmpty())
         return openPostgresFixture(server, connectionName, user);
-    QSqlDatabase db = open(QStringLiteral(":memory:"), connectionName, user);
+    // A file of its own (in memory where the system offers a memory file system), so that the session's
+    // read connection and a second clerk's connection can open it, as they would the host's database.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/torva-fixture-XXXXXX")
+                                    : QDir::temp().filePath(QStringLiteral("torva-fixture-XXXXXX")));
+    static int count = 0;
+    const QString path = folder.isValid() ? folder.filePath(QStringLiteral("fixture-%1.sqlite").arg(++count))
+                                          : QStringLiteral(":memory:");
+    QSqlDatabase db = open(path, connectionName, user);
     loadFixture(handle(db));
     return db;
 }

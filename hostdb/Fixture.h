@@ -40,9 +40,9 @@ QStringList fixtureStatements();
 /// Inserts the fixture rows into a host database that has the schema.
 void loadFixture(sqlite3* db);
 
-/// A fresh in-memory host database with the fixture loaded and the session user `user`; when the
-/// environment names a PostgreSQL server (TORVA_TEST_PG, a libpq connection string), a fresh database
-/// on that server with the same schema and rows.
+/// A fresh host database (a file of its own in a temporary folder) with the fixture loaded and the session
+/// user `user`; when the environment names a PostgreSQL server (TORVA_TEST_PG, a libpq connection string), a
+/// fresh database on that server with the same schema and rows.
 QSqlDatabase openFixture(const QString& connectionName, const QString& user = QStringLiteral("JSILVA"));
 
 } // namespace hostdb

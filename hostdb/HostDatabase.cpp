@@ -29,6 +29,33 @@ void dropSession(void* db) {
     HostSession::detach(static_cast<sqlite3*>(db));
 }
 
+// HOSTDB_SHARE_SESSION(reader): the module's read connection beside this one gets the host routines,
+// sharing this connection's session state (clock, user, company, flags).
+void shareSession(sqlite3_context* c, int, sqlite3_value** argv) {
+    auto* reader = static_cast<sqlite3*>(sqlite3_value_pointer(argv[0], dialect::kSqliteReaderPointerType));
+    auto* db = static_cast<sqlite3*>(sqlite3_user_data(c));
+    if (!reader) {
+        sqlite3_result_error(c, "HOSTDB_SHARE_SESSION: no connection given", -1);
+        return;
+    }
+    if (!HostSession::of(reader)) {
+        HostSession::share(db, reader);
+        if (sqlite3_create_function_v2(reader, "HOSTDB_SESSION", 0, SQLITE_UTF8, reader, sessionMarker,
+                                       nullptr, nullptr, dropSession) != SQLITE_OK) {
+            HostSession::detach(reader);
+            sqlite3_result_error(c, "HOSTDB_SHARE_SESSION: cannot register the session marker", -1);
+            return;
+        }
+    }
+    try {
+        registerRoutines(reader);
+    } catch (const std::exception& error) {
+        sqlite3_result_error(c, error.what(), -1);
+        return;
+    }
+    sqlite3_result_int(c, 1);
+}
+
 HostSession& sessionFor(const QSqlDatabase& db) {
     HostSession* session = HostSession::of(handle(db));
     if (!session)
@@ -67,6 +94,9 @@ void registerRoutines(sqlite3* db, const QString& user) {
     if (!known && sqlite3_create_function_v2(db, "HOSTDB_SESSION", 0, SQLITE_UTF8, db, sessionMarker, nullptr,
                                              nullptr, dropSession) != SQLITE_OK)
         throw std::runtime_error("hostdb: cannot register the session marker");
+    if (!known && sqlite3_create_function_v2(db, "HOSTDB_SHARE_SESSION", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                             db, shareSession, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error("hostdb: cannot register the session sharing");
     keepRoutineStatements(db);
     // Ours first, so the dialect keeps our clock and user and only adds what is missing.
     registerSessionRoutines(db, session);

@@ -14,8 +14,8 @@ std::mutex& registryMutex() {
     return mutex;
 }
 
-std::map<sqlite3*, std::unique_ptr<HostSession>>& registry() {
-    static std::map<sqlite3*, std::unique_ptr<HostSession>> sessions;
+std::map<sqlite3*, std::shared_ptr<HostSession>>& registry() {
+    static std::map<sqlite3*, std::shared_ptr<HostSession>> sessions;
     return sessions;
 }
 
@@ -37,10 +37,17 @@ HostSession* HostSession::attach(sqlite3* db, const QString& user) {
     std::lock_guard lock(registryMutex());
     auto& slot = registry()[db];
     if (!slot) {
-        slot = std::make_unique<HostSession>();
+        slot = std::make_shared<HostSession>();
         slot->user = user.trimmed().toUpper();
     }
     return slot.get();
+}
+
+void HostSession::share(sqlite3* from, sqlite3* to) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(from);
+    if (it != registry().end())
+        registry()[to] = it->second;
 }
 
 void HostSession::detach(sqlite3* db) {

@@ -41,6 +41,8 @@ public:
     static HostSession* of(sqlite3* db);
     /// Creates (or returns) the state of a connection.
     static HostSession* attach(sqlite3* db, const QString& user);
+    /// Connection `to` shares the state of `from` (the module's read connection beside the host's).
+    static void share(sqlite3* from, sqlite3* to);
     /// Forgets a connection's state (called when SQLite drops the routines).
     static void detach(sqlite3* db);
 };

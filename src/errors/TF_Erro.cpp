@@ -1,6 +1,7 @@
 #include "TF_Erro.h"
 
 #include "AccountingInconsistencies.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -74,11 +75,17 @@ void TF_Erro::Translate(QObject* /*sender*/, const std::exception& error) {
 
 void TF_Erro::translateOrdinary(const QString& message) {
     sMensagemTecnica = message;
-    {
+    try {
         db::ScratchQuery q(db::kDataBaseAlias, mensagemErroSql());
         q.paramByName(QStringLiteral("1")).setAsString(message);
         q.open();
         Memo1->setPlainText(q.fieldByName(QStringLiteral("MENSAGEM")).asString());
+    } catch (const db::DatabaseError& lookupError) {
+        // The database that would word the message cannot be reached (the server is down): say so; the
+        // technical text stays for "Copiar informações técnicas".
+        if (!lookupError.connectionLost())
+            throw;
+        Memo1->setPlainText(tr("A conexão com o banco de dados foi perdida. Tente novamente."));
     }
     ui::ModalRunner::exec(this);
 }

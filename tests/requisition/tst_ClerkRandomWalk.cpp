@@ -1,28 +1,40 @@
 // A clerk's ordinary mistakes drawn at random: items opened new or stored, any field typed with right
 // and wrong values, saves, Novo, closes answered either way, deletes, the automatic requisition
-// opened too. After every step: no stock below zero where negative stock is forbidden, every stored
+// opened too; meanwhile other clerks (processes of their own, TORVA_CLERKS of them, 3 by default) work
+// on the same database: a list kept open, items saved (also on a requisition dated tomorrow), the
+// walking clerk's items changed, a refusal read a while before OK, a header changed, items deleted.
+// After every step: no stock below zero on any day where negative stock is forbidden, every stored
 // item issues what its typed quantity and unit convert to, the automatic requisition's rows never
-// change, and nothing escapes to the host. Seeded and bounded (TORVA_FUZZ_SEED, TORVA_FUZZ_SECONDS);
-// a failure prints the seed and the steps, so that the case becomes a fixed test.
+// change, and nothing escapes to the host; at the end no clerk met an error but a lock's sentence, and
+// no save waited longer than the lock bound. Each kind of action is drawn and counted. Seeded and bounded
+// by time (TORVA_FUZZ_SEED, TORVA_FUZZ_SECONDS); a failure prints the seed and the steps, so that the
+// case becomes a fixed test. On the file and on the server.
 
 #include "ItemWindowDriver.h"
 #include "support/FuzzBounds.h"
 
 #include "platform/ui/SpeedButton.h"
 
+#include "platform/dialect/SharedAccess.h"
+
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <array>
+#include <map>
 #include <random>
 
 namespace fx = hostdb::fixture;
 
 namespace {
 
-constexpr int kMaxSteps = 400;
+// The other clerks' requisitions: two each from here on, the second dated tomorrow.
+constexpr int kFirstOtherRequisition = 50;
 
 struct Entry {
     const char* edit;
@@ -55,12 +67,14 @@ const std::vector<std::vector<QStringList>>& coherentItems() {
 }
 constexpr const char* kCoherentOrder[] = {"DBEdit1", "DBEdit4", "DBEdit6", "DBEdit3", "DBEdit11", "DBEdit2"};
 
-// Every stock record: available balance (reservations of other requisitions left out) and whether
-// the material may go below zero.
+// Every stock record: available balance (reservations of other requisitions left out), the physical
+// balance once every stored issue has left, whatever its date (the lowest of any day: stock comes in
+// before the fixture's requisitions), and whether the material may go below zero.
 const char* kBalances =
     "SELECT E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO, "
     "TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL(E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO, NULL, "
     "2024, 1), "
+    "TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO, '2999-12-31 00:00:00'), "
     "M.PERMITE_ESTOQUE_NEGATIVO FROM TORVA_MAT__ESTOQUE E JOIN TORVA_MAT__MATERIAL M ON M.CODIGO_MATERIAL = "
     "E.CODIGO_MATERIAL";
 
@@ -68,7 +82,8 @@ const char* kBalances =
 // no clerk's action moves. Stock leaves only as stored issues.
 const char* kLedger =
     "SELECT E.CODIGO_MATERIAL || '/' || E.CODIGO_ALMOXARIFADO || ': ' || "
-    "ROUND(TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO, NULL) + "
+    "ROUND(TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(E.CODIGO_MATERIAL, E.CODIGO_ALMOXARIFADO, "
+    "'2999-12-31 00:00:00') + "
     "(SELECT IFNULL(SUM(I.QUANTIDADE_RETIRADA), 0) FROM TORVA_MAT__ITEM_REQUISICAO I WHERE I.CODIGO_MATERIAL "
     "= "
     "E.CODIGO_MATERIAL AND I.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO), 6) FROM TORVA_MAT__ESTOQUE E "
@@ -96,9 +111,15 @@ class tst_ClerkRandomWalk : public QObject {
     int budgetMs = 0;
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
-    bool timeLeft() const { return steps.size() < kMaxSteps && clock.elapsed() < budgetMs; }
+    std::map<QString, int> actions; // the walking clerk's, by kind
+    QTemporaryDir workFolder;
+    std::vector<std::unique_ptr<QProcess>> others;
 
-    QStringList rows(const QString& sql) {
+    bool timeLeft() const { return clock.elapsed() < budgetMs; }
+    void count(const char* kind) { ++actions[QString::fromLatin1(kind)]; }
+
+    QStringList rows(const QString& standInSql) {
+        const QString sql = hostdb::forDatabase(d->f.host.db, standInSql);
         QSqlQuery query(d->f.host.db);
         QStringList out;
         if (!query.exec(sql))
@@ -126,9 +147,14 @@ class tst_ClerkRandomWalk : public QObject {
         QStringList broken;
         for (const QString& row : rows(kBalances)) {
             const QStringList cells = row.split(u'|');
-            if (cells.size() == 4 && cells[3].toInt() != 1 && cells[2].toDouble() < -1e-9)
+            if (cells.size() != 5 || cells[4].toInt() == 1)
+                continue;
+            if (cells[2].toDouble() < -1e-9)
                 broken << QStringLiteral("available balance below zero: material %1, warehouse %2: %3")
                               .arg(cells[0], cells[1], cells[2]);
+            if (cells[3].toDouble() < -1e-9)
+                broken << QStringLiteral("a day's balance below zero: material %1, warehouse %2: %3")
+                              .arg(cells[0], cells[1], cells[3]);
         }
         for (const QString& row : rows(kWrongIssues))
             broken << QStringLiteral("stored issue does not match: ") + row;
@@ -183,6 +209,7 @@ class tst_ClerkRandomWalk : public QObject {
                     typeAndLeave(edit, value);
                     typed << QStringLiteral("%1=%2").arg(QLatin1String(kCoherentOrder[i]), value);
                 }
+                count("type an item");
                 step(QStringLiteral("type an item: ") + typed.join(u' '));
             } else if (action < 6) {
                 const Entry& entry = entries()[size_t(pick(int(entries().size())))];
@@ -191,21 +218,25 @@ class tst_ClerkRandomWalk : public QObject {
                     continue;
                 const QString value = entry.values[pick(int(entry.values.size()))];
                 typeAndLeave(edit, value);
+                count("type a field");
                 step(QStringLiteral("type '%1' into %2").arg(value, QLatin1String(entry.edit)));
             } else if (action < 8) {
                 pressKey(w, Qt::Key_S, Qt::ControlModifier);
+                count("save");
                 step(QStringLiteral("Ctrl+S"));
             } else if (action == 8) {
                 auto* novo = w->findChild<ui::SpeedButton*>(QStringLiteral("B_Novo"));
                 if (!novo->isEnabled())
                     continue;
                 novo->click();
+                count("Novo");
                 step(QStringLiteral("Novo"));
             } else {
                 const ui::Button answer =
                     std::array{ui::Button::Yes, ui::Button::No, ui::Button::Cancel}[pick(3)];
                 d->presenter.answer(answer);
                 pressKey(w, Qt::Key_Escape);
+                count("close");
                 step(QStringLiteral("Esc, answering %1").arg(int(answer)));
             }
         }
@@ -226,6 +257,7 @@ class tst_ClerkRandomWalk : public QObject {
             const QString material = d->f.item("CODIGO_MATERIAL");
             d->presenter.answer(pick(2) ? ui::Button::Yes : ui::Button::No);
             d->window->ExcluiRegistro(d->f.Q_Item_Requisicao);
+            count("delete");
             step(QStringLiteral("delete item %1").arg(material));
         } else {
             d->f.Q_Item_Requisicao.moveTo(pick(count));
@@ -236,11 +268,92 @@ class tst_ClerkRandomWalk : public QObject {
         step(QStringLiteral("window closed"));
     }
 
+    // The other clerks: their requisitions, then their processes, each told the database on its input.
+    void startOtherClerks(int clerks) {
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        for (int i = 0; i < clerks; ++i)
+            for (int later = 0; later < 2; ++later)
+                d->f.exec(QStringLiteral(
+                              "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+                              "DATA, AUTORIZANTE, RETIRANTE, ATENDIDA, TIPO_REQUISICAO, USO_INTERNO, "
+                              "CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) "
+                              "VALUES (2024, %1, '%2', 'DOCUMENTO', 'MSOUZA', 0, 'M', 'MANUAL', 1, 1, "
+                              "1, 0)")
+                              .arg(kFirstOtherRequisition + 2 * i + later)
+                              .arg(later ? tomorrow.toString(QStringLiteral("yyyy-MM-dd 08:00:00"))
+                                         : QStringLiteral("2024-06-10 08:00:00")));
+        const QSqlDatabase& db = d->f.host.db;
+        const QString database =
+            db.driverName() == QLatin1String("QPSQL")
+                ? qEnvironmentVariable("TORVA_TEST_PG") + QStringLiteral(" dbname=") + db.databaseName()
+                : db.databaseName();
+        for (int i = 0; i < clerks; ++i) {
+            others.push_back(std::make_unique<QProcess>());
+            others.back()->start(QStringLiteral(WORKER_PATH),
+                                 {QString::number(kFirstOtherRequisition + 2 * i), stopFile(),
+                                  QString::number(fuzz::seed() + quint32(i) + 1)});
+            QVERIFY(others.back()->waitForStarted(30000));
+            others.back()->write(database.toUtf8() + '\n');
+        }
+        for (auto& other : others)
+            QVERIFY2(other->waitForReadyRead(60000) && other->readLine().trimmed() == "ready",
+                     qPrintable(QString::fromUtf8(other->readAllStandardError())));
+    }
+    QString stopFile() const { return workFolder.filePath(QStringLiteral("stop")); }
+
+    // Stops the other clerks and checks what they met: no error but a lock's sentence, no save longer
+    // than the lock bound (with room for a loaded machine), every kind of action drawn.
+    void stopOtherClerks() {
+        QFile(stopFile()).open(QIODevice::WriteOnly);
+        std::map<QString, int> kinds;
+        QStringList problems;
+        int busy = 0;
+        for (auto& other : others) {
+            QVERIFY(other->waitForFinished(60000));
+            for (const QByteArray& raw : other->readAllStandardOutput().split('\n')) {
+                const QString line = QString::fromUtf8(raw).trimmed();
+                if (line.startsWith(QLatin1String("DONE "))) {
+                    for (const QString& pair : line.mid(5).split(u' ', Qt::SkipEmptyParts))
+                        kinds[pair.section(u'=', 0, 0)] += pair.section(u'=', 1).toInt();
+                } else if (line.startsWith(QLatin1String("LONGEST "))) {
+                    const double seconds = line.mid(8).toDouble();
+                    if (seconds > 2.0 * dialect::kBusyTimeoutMilliseconds / 1000)
+                        problems << QStringLiteral("a save of another clerk took %1 s").arg(seconds);
+                } else if (line.startsWith(QLatin1String("BUSY "))) {
+                    ++busy;
+                } else if (line.startsWith(QLatin1String("ERROR "))) {
+                    problems << line;
+                }
+            }
+        }
+        QStringList counts;
+        for (const auto& [kind, n] : actions)
+            counts << QStringLiteral("%1 %2").arg(kind).arg(n);
+        qInfo("walking clerk: %s", qPrintable(counts.join(QStringLiteral(", "))));
+        counts.clear();
+        for (const auto& [kind, n] : kinds)
+            counts << QStringLiteral("%1 %2").arg(kind).arg(n);
+        qInfo("%d other clerks: %s; told the row was busy %d times", int(others.size()),
+              qPrintable(counts.join(QStringLiteral(", "))), busy);
+        for (const char* kind :
+             {"list", "save", "later-dated", "change-other", "refused", "header", "delete"})
+            if (!others.empty() && kinds[QString::fromLatin1(kind)] == 0)
+                problems << QStringLiteral("the other clerks never did: ") + QLatin1String(kind);
+        for (const char* kind : {"type an item", "type a field", "save", "Novo", "close"})
+            if (actions[QString::fromLatin1(kind)] == 0)
+                problems << QStringLiteral("the walking clerk never did: ") + QLatin1String(kind);
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1:\n").arg(fuzz::seed()) + problems.join(u'\n')));
+    }
+
 private slots:
     void walk() {
         d = std::make_unique<ItemWindowDriver>();
         rng.seed(fuzz::seed());
         budgetMs = fuzz::seconds() * 1000;
+        bool given = false;
+        const int clerks = qEnvironmentVariableIntValue("TORVA_CLERKS", &given);
+        startOtherClerks(given ? std::clamp(clerks, 0, 7) : 3);
         automaticBefore = automaticRows();
         ledgerBefore = rows(kLedger);
         QVERIFY(!automaticBefore.isEmpty());
@@ -255,6 +368,13 @@ private slots:
             }
         }
         qInfo("seed %u: %d steps", fuzz::seed(), int(steps.size()));
+        if (!QTest::currentTestFailed())
+            stopOtherClerks();
+        else
+            QFile(stopFile()).open(QIODevice::WriteOnly);
+        for (auto& other : others)
+            other->waitForFinished(60000);
+        others.clear();
         d.reset();
     }
 };

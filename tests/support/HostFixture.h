@@ -1,9 +1,10 @@
 #pragma once
-// A fresh in-memory host database with the fixture rows, shared with a module session under the
-// alias "Data_Base" (the way DBSync shares the host's connection).
+// A fresh host database with the fixture rows (a temporary file, or a database on the test server), shared
+// with a module session under the alias "Data_Base" (the way DBSync shares the host's connection).
 
 #include "hostdb/Fixture.h"
 #include "hostdb/HostDatabase.h"
+#include "hostdb/PostgresDatabase.h"
 #include "platform/db/Session.h"
 
 #include <QSqlDatabase>
@@ -37,6 +38,17 @@ public:
 private:
     QString name_;
 };
+
+/// Another clerk's host connection to the same database as `first` (its file, or its database on the
+/// test server), with session user `user`; the caller removes it by its name.
+inline QSqlDatabase openSecondClerk(const QSqlDatabase& first, const QString& connectionName,
+                                    const QString& user = QStringLiteral("MSOUZA")) {
+    if (first.driverName() == QLatin1String("QPSQL"))
+        return hostdb::openPostgres(qEnvironmentVariable("TORVA_TEST_PG") + QStringLiteral(" dbname=") +
+                                        first.databaseName(),
+                                    connectionName, user);
+    return hostdb::open(first.databaseName(), connectionName, user);
+}
 
 /// Adds warehouse 6 "CAIXA D'ÁGUA" (company 1, active), a name that holds a single quote.
 inline void addQuotedWarehouse(const QSqlDatabase& db) {

@@ -139,8 +139,12 @@ PgResult pgExec(pg_conn* conn, const QString& original, const QByteArray& sql,
     const ExecStatusType status = result.get() ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const char* state = result.get() ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-        throw DatabaseError(StatementTrace::maskSecretsOf(original, errorText(conn, result.get())),
-                            state ? int(strtol(state, nullptr, 36)) : 0);
+        // The server went away (restarted, the backend ended): the session reconnects before its next
+        // statement, and the error says the connection was lost.
+        const int code = PQstatus(conn) != CONNECTION_OK ? DatabaseError::kConnectionLost
+                         : state                         ? int(strtol(state, nullptr, 36))
+                                                         : 0;
+        throw DatabaseError(StatementTrace::maskSecretsOf(original, errorText(conn, result.get())), code);
     }
     return result;
 }

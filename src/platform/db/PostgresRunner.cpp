@@ -3,7 +3,9 @@
 #include "DatabaseError.h"
 #include "PostgresConnection.h"
 #include "PostgresCursor.h"
+#include "PostgresReader.h"
 #include "Session.h"
+#include "SqlText.h"
 #include "StatementTrace.h"
 #include "platform/dialect/PostgresTranslator.h"
 
@@ -85,6 +87,56 @@ StatementRunner::Result runAll(pg_conn* conn, const QString& text,
     return result;
 }
 
+// Declares the cursor in the reader's read transaction and reads its first chunk; the rest is fetched
+// as the dataset asks. The session's role and settings are brought over first, as the host may have
+// changed them since the last read.
+StatementRunner::Result readThroughCursor(Session& session, PostgresReader& reader,
+                                          const std::shared_ptr<PostgresReader>& keep, const QString& text,
+                                          const dialect::PostgresTranslation& translation,
+                                          const Params& params) {
+    const PostgresSessionSettings& settings = session.capturePostgresSettings();
+    pg_conn* conn = reader.handle();
+    const bool others = reader.hasOpenCursors();
+    QByteArray name;
+    try {
+        name = reader.beginCursor(settings);
+        const QByteArray declare =
+            "DECLARE " + name + " NO SCROLL CURSOR FOR " + translation.statements[0].toUtf8();
+        const QByteArray fetchFirst = "FETCH " + QByteArray::number(kFirstChunk) + " FROM " + name;
+        const auto declareAndRead = [&] {
+            pgExec(conn, text, declare, boundValues(translation.parameters[0], params));
+            return pgExec(conn, text, fetchFirst);
+        };
+        // Other cursors of the read transaction survive a declaration that fails.
+        PgResult first = others ? inSavepoint(conn, "torva_declare", declareAndRead) : declareAndRead();
+        StatementRunner::Result result;
+        if (PQntuples(first.get()) < kFirstChunk) {
+            reader.cursorClosed(name);
+            result.cursor = std::make_unique<PostgresCursor>(std::move(first));
+            return result;
+        }
+        // The cursor keeps the reader alive: a session closed or reconnected meanwhile drops only its
+        // own reference.
+        auto fetchChunk = [keep, name, text](int rows) {
+            try {
+                return pgExec(keep->handle(), text, "FETCH " + QByteArray::number(rows) + " FROM " + name);
+            } catch (...) {
+                keep->abandon();
+                throw;
+            }
+        };
+        auto closed = [keep, name] { keep->cursorClosed(name); };
+        result.cursor = std::make_unique<PostgresCursor>(std::move(first), fetchChunk, closed);
+        return result;
+    } catch (...) {
+        if (name.isEmpty() || !others)
+            reader.abandon();
+        else
+            reader.cursorClosed(QByteArray()); // its savepoint took the declaration back
+        throw;
+    }
+}
+
 } // namespace
 
 StatementRunner::Result runPostgres(Session& session, const QString& text, const Params& params,
@@ -98,65 +150,27 @@ StatementRunner::Result runPostgres(Session& session, const QString& text, const
     pg_conn* conn = session.postgresHandle();
     const bool single = translation.statements.size() == 1;
 
-    // A large read outside the module's transactions: a server-side cursor in the read transaction.
+    // A large read outside the module's transactions: a server-side cursor on the read connection.
+    // A statement that takes a sequence's value stays on the session's connection, where CURRVAL reads it.
     if (wantRows && single && !session.inTransaction() && isQuery(translation.statements[0]) &&
-        !locksRows(translation.statements[0])) {
-        const bool others = session.inReadTransaction();
-        const QString name = session.declareReadCursor();
-        try {
-            const QByteArray declare = "DECLARE " + name.toUtf8() + " NO SCROLL CURSOR WITH HOLD FOR " +
-                                       translation.statements[0].toUtf8();
-            const QByteArray fetchFirst =
-                "FETCH " + QByteArray::number(kFirstChunk) + " FROM " + name.toUtf8();
-            const auto declareAndRead = [&] {
-                pgExec(conn, text, declare, boundValues(translation.parameters[0], params));
-                return pgExec(conn, text, fetchFirst);
-            };
-            // Other cursors of the read transaction survive a declaration that fails.
-            PgResult first = others ? inSavepoint(conn, "torva_declare", declareAndRead) : declareAndRead();
-            const bool complete = PQntuples(first.get()) < kFirstChunk;
-            Session* owner = &session;
-            const QByteArray cursor = name.toUtf8();
-            auto fetchChunk = [owner, conn, cursor, text](int rows) {
-                try {
-                    return pgExec(conn, text, "FETCH " + QByteArray::number(rows) + " FROM " + cursor);
-                } catch (...) {
-                    owner->abandonReadTransaction();
+        !locksRows(translation.statements[0]) && !usesSequence(text)) {
+        if (std::shared_ptr<PostgresReader> reader = session.postgresReader()) {
+            try {
+                return readThroughCursor(session, *reader, reader, text, translation, params);
+            } catch (const DatabaseError& error) {
+                // The reader's connection was lost (a server restart): a read changes nothing, so it is
+                // tried once more on a read connection made again.
+                if (!error.connectionLost() || reader->isUsable())
                     throw;
-                }
-            };
-            auto closed = [owner, conn, name] {
-                if (owner->postgresHandle() == conn)
-                    owner->readCursorClosed(name);
-            };
-            StatementRunner::Result result;
-            if (complete) {
-                closed();
-                result.cursor = std::make_unique<PostgresCursor>(std::move(first));
-            } else {
-                result.cursor = std::make_unique<PostgresCursor>(std::move(first), fetchChunk, closed);
             }
-            return result;
-        } catch (...) {
-            if (others)
-                session.readCursorClosed(QString()); // its savepoint took the declaration back
-            else
-                session.abandonReadTransaction();
-            throw;
+            if (std::shared_ptr<PostgresReader> again = session.postgresReader())
+                return readThroughCursor(session, *again, again, text, translation, params);
         }
     }
 
     const auto run = [&] { return runAll(conn, text, translation, params, wantRows); };
     if (session.inTransaction())
         return single ? run() : inSavepoint(conn, "torva_block", run);
-    if (session.inReadTransaction()) {
-        if (single && isQuery(translation.statements[0]) && !locksRows(translation.statements[0]))
-            return inSavepoint(conn, "torva_read", run);
-        // A write outside the module's transactions is committed at once, as on its own.
-        StatementRunner::Result result = inSavepoint(conn, "torva_autocommit", run);
-        session.commitReadTransaction();
-        return result;
-    }
     if (single)
         return run();
     // The statements of a block run as one: when one fails, none of them has changed anything.
@@ -166,7 +180,8 @@ StatementRunner::Result runPostgres(Session& session, const QString& text, const
         pgCommand(conn, "COMMIT");
         return result;
     } catch (...) {
-        PgResult back(PQexec(conn, "ROLLBACK"));
+        if (PQstatus(conn) == CONNECTION_OK)
+            PgResult back(PQexec(conn, "ROLLBACK"));
         throw;
     }
 }

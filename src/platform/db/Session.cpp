@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "LocalTimeZone.h"
 #include "PostgresConnection.h"
+#include "PostgresReader.h"
 #include "StatementTrace.h"
 #include "platform/dialect/OracleDialect.h"
 #include "platform/dialect/SharedAccess.h"
@@ -59,8 +60,7 @@ void Session::useConnection(const QSqlDatabase& db) {
     db_ = db;
     sqlite_ = nullptr;
     pg_ = db::postgresHandle(db_);
-    readTransaction_ = savepointTransaction_ = false;
-    openReadCursors_ = 0;
+    closeReaders();
     if (db_.driverName() == QLatin1String("QSQLITE") && db_.driver()) {
         const QVariant handle = db_.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
@@ -78,11 +78,16 @@ void Session::adoptHandle(QSqlDatabase* hostDb) {
         close();
     adopted_ = true;
     useConnection(*hostDb);
+    if (pg_) {
+        prepareModuleSession(pg_);
+        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+    }
 }
 
 void Session::detachHandle() {
     if (!adopted_)
         return;
+    closeReaders();
     db_ = QSqlDatabase();
     sqlite_ = nullptr;
     pg_ = nullptr;
@@ -149,9 +154,19 @@ void Session::open() {
             throw DatabaseError(QString::fromUtf8(error.what()));
         }
     }
+    if (pg_) {
+        try {
+            prepareModuleSession(pg_);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
     // A failing step leaves the connection and the steps already run in effect.
     if (afterConnect)
         afterConnect(*this);
+    if (pg_)
+        postgresSettings_ = PostgresSessionSettings::capture(pg_);
 }
 
 void Session::closeDatasets() {
@@ -169,6 +184,7 @@ void Session::close() {
     }
     if (inTransaction_)
         rollback();
+    closeReaders();
     db_.close();
     db_ = QSqlDatabase();
     sqlite_ = nullptr;
@@ -184,6 +200,7 @@ void Session::startTransaction() {
     if (inTransaction_)
         throw DatabaseError(QStringLiteral("A transaction is already active"));
     open();
+    ensureConnected();
     traceTransaction(TraceEntry::Kind::StartTransaction, "START TRANSACTION");
     countStatement();
     if (sqlite_) {
@@ -192,8 +209,16 @@ void Session::startTransaction() {
         if (sqlite3_exec(sqlite_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite_)), sqlite3_errcode(sqlite_));
     } else if (pg_) {
-        pgCommand(pg_, readTransaction_ ? "SAVEPOINT torva_transaction" : "BEGIN");
-        savepointTransaction_ = readTransaction_;
+        try {
+            pgCommand(pg_, "BEGIN");
+        } catch (const DatabaseError& error) {
+            // The server restarted since the last statement: nothing was begun, so the transaction
+            // begins on the connection made again.
+            if (!error.connectionLost())
+                throw;
+            ensureConnected();
+            pgCommand(pg_, "BEGIN");
+        }
     } else if (!db_.transaction()) {
         throw DatabaseError(db_.lastError().databaseText());
     }
@@ -219,8 +244,11 @@ void Session::endTransaction(bool commitIt) {
         if (sqlite3_exec(sqlite_, commitIt ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite_));
             const int code = sqlite3_errcode(sqlite_);
-            // A failed commit leaves SQLite's transaction open; a rollback that fails has ended it.
-            inTransaction_ = commitIt && !sqlite3_get_autocommit(sqlite_);
+            // A failed commit (a deferred constraint) leaves SQLite's transaction open: it is undone,
+            // so that nothing of it is stored and the session is out of it, as on a server.
+            if (!sqlite3_get_autocommit(sqlite_))
+                sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
+            inTransaction_ = false;
             throw DatabaseError(message, code);
         }
     } else if (pg_) {
@@ -232,66 +260,103 @@ void Session::endTransaction(bool commitIt) {
 }
 
 void Session::endPostgresTransaction(bool commitIt) {
+    // Whatever happens here, the transaction is over: a COMMIT that fails has rolled back on the server,
+    // and a lost connection took the transaction with it.
+    inTransaction_ = false;
+    if (PQstatus(pg_) != CONNECTION_OK) {
+        if (commitIt)
+            throw DatabaseError(QString::fromUtf8(PQerrorMessage(pg_)).trimmed(),
+                                DatabaseError::kConnectionLost);
+        return;
+    }
+    if (!commitIt) {
+        pgCommand(pg_, "ROLLBACK");
+        return;
+    }
+    PgResult done;
     try {
-        if (!savepointTransaction_) {
-            pgCommand(pg_, commitIt ? "COMMIT" : "ROLLBACK");
-        } else if (commitIt) {
-            pgCommand(pg_, "RELEASE torva_transaction");
-            pgCommand(pg_, "COMMIT"); // the read transaction's cursors are held past it
-            readTransaction_ = false;
-        } else {
-            pgCommand(pg_, "ROLLBACK TO torva_transaction");
-            pgCommand(pg_, "RELEASE torva_transaction");
-            if (openReadCursors_ == 0) // nothing left to read: the read transaction ends too
-                commitReadTransaction();
-        }
+        done = pgExec(pg_, QStringLiteral("COMMIT"), "COMMIT");
     } catch (...) {
-        // A commit that fails has rolled back on the server: nothing of the transaction remains.
-        if (savepointTransaction_)
-            abandonReadTransaction();
-        else if (commitIt)
+        if (PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
             PgResult ended(PQexec(pg_, "ROLLBACK"));
-        savepointTransaction_ = false;
-        inTransaction_ = false;
         throw;
     }
-    savepointTransaction_ = false;
+    // The server answers a COMMIT of a transaction that an error aborted with ROLLBACK, and no error.
+    if (qstrcmp(PQcmdStatus(done.get()), "ROLLBACK") == 0)
+        throw DatabaseError(QStringLiteral("The transaction was rolled back by the database after an error; "
+                                           "nothing of it was stored"));
 }
 
-QString Session::declareReadCursor() {
-    if (!readTransaction_) {
-        pgCommand(pg_, "BEGIN");
-        readTransaction_ = true;
+void Session::closeReaders() {
+    postgresReader_.reset();
+    if (sqliteReader_)
+        sqlite3_close_v2(sqliteReader_); // closed once the last of its statements is finalized
+    sqliteReader_ = nullptr;
+    sqliteReaderTried_ = false;
+}
+
+sqlite3* Session::sqliteReader() {
+    if (sqliteReader_ || sqliteReaderTried_ || !sqlite_)
+        return sqliteReader_;
+    sqliteReaderTried_ = true;
+    const char* file = sqlite3_db_filename(sqlite_, "main");
+    if (!file || !*file) // in memory: nobody else can see it, nor another connection of ours
+        return nullptr;
+    sqlite3* reader = nullptr;
+    if (sqlite3_open_v2(file, &reader, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(reader);
+        return nullptr;
     }
-    ++openReadCursors_;
-    return QStringLiteral("torva_cursor_%1").arg(++cursorCounter_);
-}
-
-void Session::readCursorClosed(const QString& name) {
-    if (!pg_ || openReadCursors_ == 0)
-        return;
-    --openReadCursors_;
-    if (!name.isEmpty())
-        PgResult closed(PQexec(pg_, ("CLOSE " + name).toUtf8().constData()));
-    if (openReadCursors_ == 0 && readTransaction_ && !inTransaction_) {
-        PgResult ended(PQexec(pg_, "COMMIT"));
-        readTransaction_ = false;
+    try {
+        dialect::configureSharedAccess(reader);
+    } catch (const std::exception&) {
+        sqlite3_close(reader);
+        return nullptr;
     }
+    // A host that keeps routines per connection (the stand-in does) registers them on the reader too,
+    // sharing the session's state; a host without that function needs none.
+    sqlite3_stmt* share = nullptr;
+    if (sqlite3_prepare_v2(sqlite_, "SELECT HOSTDB_SHARE_SESSION(?)", -1, &share, nullptr) == SQLITE_OK) {
+        sqlite3_bind_pointer(share, 1, reader, dialect::kSqliteReaderPointerType, nullptr);
+        sqlite3_step(share);
+    }
+    sqlite3_finalize(share);
+    dialect::registerBuiltins(reader);
+    sqliteReader_ = reader;
+    return reader;
 }
 
-void Session::commitReadTransaction() {
-    if (!readTransaction_)
-        return;
-    pgCommand(pg_, "COMMIT");
-    readTransaction_ = false;
+std::shared_ptr<PostgresReader> Session::postgresReader() {
+    if (!pg_)
+        return nullptr;
+    if (!postgresReader_ || !postgresReader_->isUsable())
+        postgresReader_ = PostgresReader::open(pg_);
+    return postgresReader_;
 }
 
-void Session::abandonReadTransaction() {
-    if (!readTransaction_)
+const PostgresSessionSettings& Session::capturePostgresSettings() {
+    try {
+        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+    } catch (const DatabaseError& error) {
+        // Found lost by this read, which changes nothing: read again on the connection made again.
+        if (!error.connectionLost() || inTransaction_)
+            throw;
+        ensureConnected();
+        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+    }
+    return postgresSettings_;
+}
+
+void Session::ensureConnected() {
+    if (!pg_ || PQstatus(pg_) == CONNECTION_OK)
         return;
-    PgResult ended(PQexec(pg_, "ROLLBACK"));
-    readTransaction_ = false;
-    openReadCursors_ = 0;
+    inTransaction_ = false;
+    postgresReader_.reset();
+    PQreset(pg_);
+    if (PQstatus(pg_) != CONNECTION_OK)
+        throw DatabaseError(QString::fromUtf8(PQerrorMessage(pg_)).trimmed(), DatabaseError::kConnectionLost);
+    prepareModuleSession(pg_);
+    postgresSettings_.apply(pg_);
 }
 
 void Session::failStatement(int n) {

@@ -3,12 +3,14 @@
 // Either adopts the host's open connection or opens its own from its parameter list.
 
 #include "DatabaseAlias.h"
+#include "PostgresSessionSettings.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -17,6 +19,7 @@ struct pg_conn;
 namespace db {
 
 class Dataset;
+class PostgresReader;
 
 class Session {
 public:
@@ -84,21 +87,21 @@ public:
     pg_conn* postgresHandle() const { return pg_; }
     bool isPostgres() const { return pg_ != nullptr; }
 
-    // PostgreSQL reads a large result through a server-side cursor, which lives in a transaction: the
-    // session's read transaction, opened by the first lazy read outside a transaction of the module's
-    // own. Its cursors are declared WITH HOLD, so a transaction of the module's own started while it is
-    // open becomes a savepoint in it and its commit commits both (the cursors stay readable); a
-    // rollback goes back to the savepoint. A cursor closed last ends the read transaction.
-    /// Opens the read transaction when needed and returns the name of a new cursor in it.
-    QString declareReadCursor();
-    /// The cursor is no longer needed: it is closed on the server, unless `name` is empty (a cursor
-    /// whose declaration failed).
-    void readCursorClosed(const QString& name);
-    bool inReadTransaction() const { return readTransaction_; }
-    /// Ends the read transaction after a statement outside the module's transactions wrote in it.
-    void commitReadTransaction();
-    /// The read transaction failed (a statement in it raised): it is rolled back, with its cursors.
-    void abandonReadTransaction();
+    // Lazy reads outside the module's transactions run on a read connection of the session's own (a
+    // second connection to the same SQLite file or PostgreSQL database, set up as the session's), so an
+    // open, partly read list holds no snapshot or transaction on the connection the saves use.
+    /// The SQLite read connection; nullptr for an in-memory database or one it cannot open (reads then
+    /// run on the session's connection).
+    sqlite3* sqliteReader();
+    /// The PostgreSQL read connection (opened again when it was lost); nullptr when it cannot be opened.
+    std::shared_ptr<PostgresReader> postgresReader();
+    /// What the PostgreSQL session set (role, settings), read now; kept to set up a reconnected session.
+    const PostgresSessionSettings& capturePostgresSettings();
+
+    /// Before a statement: a PostgreSQL connection that was lost is reconnected and set up again (the
+    /// module's settings, the session's last known role and settings); an open transaction of the
+    /// module's is gone with it. Throws DatabaseError (connectionLost()) when the server cannot be reached.
+    void ensureConnected();
 
     // Bookkeeping of open datasets (Dataset calls these).
     void attachDataset(Dataset* dataset);
@@ -108,6 +111,7 @@ private:
     void useConnection(const QSqlDatabase& db);
     void endTransaction(bool commitIt);
     void endPostgresTransaction(bool commitIt);
+    void closeReaders();
 
     QString databaseName_;
     QStringList params_;
@@ -116,10 +120,10 @@ private:
     QString ownConnectionName_;
     sqlite3* sqlite_ = nullptr;
     pg_conn* pg_ = nullptr;
-    bool readTransaction_ = false;      // PostgreSQL: the read transaction is open
-    bool savepointTransaction_ = false; // PostgreSQL: the module's transaction is a savepoint in it
-    int openReadCursors_ = 0;
-    int cursorCounter_ = 0;
+    sqlite3* sqliteReader_ = nullptr;
+    bool sqliteReaderTried_ = false;
+    std::shared_ptr<PostgresReader> postgresReader_;
+    PostgresSessionSettings postgresSettings_;
     bool connected_ = false;
     bool adopted_ = false;
     bool inTransaction_ = false;

@@ -23,6 +23,13 @@ inline QString escapedLiteral(const QString& value) {
     return inner;
 }
 
+/// Whether a statement may take or read a sequence's value (NEXTVAL, CURRVAL): it must run on the
+/// session's own connection, where CURRVAL finds what NEXTVAL gave.
+inline bool usesSequence(const QString& text) {
+    return text.contains(QLatin1String("NEXTVAL"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("CURRVAL"), Qt::CaseInsensitive);
+}
+
 /// A text as an SQL literal in single quotes.
 inline QString quotedLiteral(const QString& value) {
     return QLatin1Char('\'') + escapedLiteral(value) + QLatin1Char('\'');

@@ -4,6 +4,7 @@
 #include "PostgresRunner.h"
 #include "QtSqlCursor.h"
 #include "Session.h"
+#include "SqlText.h"
 #include "SqliteCursor.h"
 #include "StatementTrace.h"
 #include "platform/dialect/OracleDialect.h"
@@ -121,6 +122,25 @@ int stepToEnd(sqlite3* db, const QString& original, sqlite3_stmt* stmt) {
     return sqlite3_total_changes64(db) == before ? 0 : sqlite3_changes(db);
 }
 
+// Prepares a single read on the read connection; no cursor when the statement writes (it then runs on
+// the session's connection) or is blank.
+StatementRunner::Result readOn(sqlite3* reader, const QString& text, const dialect::Translation& translation,
+                               const Params& params) {
+    StatementRunner::Result result;
+    if (translation.statements.isEmpty())
+        return result;
+    sqlite3_stmt* stmt = prepare(reader, text, translation.statements[0].toUtf8());
+    if (!stmt)
+        return result;
+    if (!sqlite3_stmt_readonly(stmt) || sqlite3_column_count(stmt) == 0) {
+        sqlite3_finalize(stmt);
+        return result;
+    }
+    bindAll(reader, text, stmt, translation.placeholders[0], params);
+    result.cursor = std::make_unique<SqliteCursor>(stmt);
+    return result;
+}
+
 StatementRunner::Result runSqlite(Session& session, const QString& text, const Params& params,
                                   bool wantRows) {
     sqlite3* db = session.sqliteHandle();
@@ -135,6 +155,14 @@ StatementRunner::Result runSqlite(Session& session, const QString& text, const P
     const bool block = statements.size() > 1;
     if (block)
         execute(db, text, "SAVEPOINT torva_block");
+    // A lazy read outside the module's transactions runs on the session's read connection, so that its
+    // open statement keeps no snapshot on the connection the saves write through.
+    if (wantRows && !block && !session.inTransaction() && !usesSequence(text)) {
+        if (sqlite3* reader = session.sqliteReader()) {
+            if (StatementRunner::Result read = readOn(reader, text, translation, params); read.cursor)
+                return read;
+        }
+    }
     StatementRunner::Result result;
     try {
         for (qsizetype s = 0; s < statements.size(); ++s) {
@@ -184,6 +212,7 @@ StatementRunner::Result runQtSql(Session& session, const QString& text, const Pa
 StatementRunner::Result StatementRunner::run(Session& session, const QString& text, const Params& params,
                                              bool wantRows) {
     session.open();
+    session.ensureConnected();
     for (int i = 0; i < params.count(); ++i)
         if (params.at(i).name().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0 &&
             !params.at(i).value().isNull())

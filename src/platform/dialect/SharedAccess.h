@@ -9,6 +9,9 @@ namespace dialect {
 /// How long a connection waits for another connection's write lock before it reports
 /// "database is locked".
 constexpr int kBusyTimeoutMilliseconds = 5000;
+/// Pointer type under which a session hands its SQLite read connection to the host's
+/// HOSTDB_SHARE_SESSION(?), so the host registers its routines there too.
+constexpr char kSqliteReaderPointerType[] = "torva.reader";
 
 /// Puts a file database into write-ahead-log mode (readers never block the writer, the writer
 /// never blocks readers) and gives the connection the busy timeout, so that a writer that finds
