@@ -35,6 +35,13 @@ constexpr const char* kRoutines[] = {
     "SELECT coalesce(nullif(current_setting('torva.session_user', true), ''), "
     "upper(session_user::text))::varchar $$",
 
+    // The session state this stand-in keeps in settings, for a second connection of the module's to copy
+    // (Oracle keeps package state in the session itself; the module's read connection needs the same).
+    "CREATE OR REPLACE FUNCTION public.hostdb_session_state() RETURNS TABLE (name text, setting text) "
+    "LANGUAGE sql STABLE AS $$ SELECT n, current_setting(n, true) FROM unnest(ARRAY['torva.session_user', "
+    "'torva.company', 'torva.clock_offset', 'torva.no_insert', 'torva.no_update', 'torva.no_delete', "
+    "'torva.nls_calls']) n WHERE nullif(current_setting(n, true), '') IS NOT NULL $$",
+
     // Oracle's TO_CHAR of a text gives the text; PostgreSQL has TO_CHAR only for numbers and dates.
     "CREATE OR REPLACE FUNCTION public.to_char(p text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT p $$",
 

@@ -11,6 +11,7 @@
 
 #include "ItemTestSupport.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/EAbort.h"
 
 #include <QApplication>

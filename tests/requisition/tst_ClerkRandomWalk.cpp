@@ -116,7 +116,7 @@ class tst_ClerkRandomWalk : public QObject {
     std::vector<std::unique_ptr<QProcess>> others;
 
     bool timeLeft() const { return clock.elapsed() < budgetMs; }
-    void count(const char* kind) { ++actions[QString::fromLatin1(kind)]; }
+    void tally(const char* kind) { ++actions[QString::fromLatin1(kind)]; }
 
     QStringList rows(const QString& standInSql) {
         const QString sql = hostdb::forDatabase(d->f.host.db, standInSql);
@@ -209,7 +209,7 @@ class tst_ClerkRandomWalk : public QObject {
                     typeAndLeave(edit, value);
                     typed << QStringLiteral("%1=%2").arg(QLatin1String(kCoherentOrder[i]), value);
                 }
-                count("type an item");
+                tally("type an item");
                 step(QStringLiteral("type an item: ") + typed.join(u' '));
             } else if (action < 6) {
                 const Entry& entry = entries()[size_t(pick(int(entries().size())))];
@@ -218,25 +218,25 @@ class tst_ClerkRandomWalk : public QObject {
                     continue;
                 const QString value = entry.values[pick(int(entry.values.size()))];
                 typeAndLeave(edit, value);
-                count("type a field");
+                tally("type a field");
                 step(QStringLiteral("type '%1' into %2").arg(value, QLatin1String(entry.edit)));
             } else if (action < 8) {
                 pressKey(w, Qt::Key_S, Qt::ControlModifier);
-                count("save");
+                tally("save");
                 step(QStringLiteral("Ctrl+S"));
             } else if (action == 8) {
                 auto* novo = w->findChild<ui::SpeedButton*>(QStringLiteral("B_Novo"));
                 if (!novo->isEnabled())
                     continue;
                 novo->click();
-                count("Novo");
+                tally("Novo");
                 step(QStringLiteral("Novo"));
             } else {
                 const ui::Button answer =
                     std::array{ui::Button::Yes, ui::Button::No, ui::Button::Cancel}[pick(3)];
                 d->presenter.answer(answer);
                 pressKey(w, Qt::Key_Escape);
-                count("close");
+                tally("close");
                 step(QStringLiteral("Esc, answering %1").arg(int(answer)));
             }
         }
@@ -257,7 +257,7 @@ class tst_ClerkRandomWalk : public QObject {
             const QString material = d->f.item("CODIGO_MATERIAL");
             d->presenter.answer(pick(2) ? ui::Button::Yes : ui::Button::No);
             d->window->ExcluiRegistro(d->f.Q_Item_Requisicao);
-            count("delete");
+            tally("delete");
             step(QStringLiteral("delete item %1").arg(material));
         } else {
             d->f.Q_Item_Requisicao.moveTo(pick(count));

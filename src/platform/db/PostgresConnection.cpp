@@ -138,15 +138,19 @@ PgResult pgExec(pg_conn* conn, const QString& original, const QByteArray& sql,
                                  n ? formats.data() : nullptr, 0));
     const ExecStatusType status = result.get() ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const char* state = result.get() ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-        // The server went away (restarted, the backend ended): the session reconnects before its next
-        // statement, and the error says the connection was lost.
-        const int code = PQstatus(conn) != CONNECTION_OK ? DatabaseError::kConnectionLost
-                         : state                         ? int(strtol(state, nullptr, 36))
-                                                         : 0;
-        throw DatabaseError(StatementTrace::maskSecretsOf(original, errorText(conn, result.get())), code);
+        throw pgError(conn, original, result.get());
     }
     return result;
+}
+
+DatabaseError pgError(pg_conn* conn, const QString& original, pg_result* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    // The server went away (restarted, the backend ended): the session reconnects before its next
+    // statement, and the error says the connection was lost.
+    const int code = PQstatus(conn) != CONNECTION_OK ? DatabaseError::kConnectionLost
+                     : state                         ? int(strtol(state, nullptr, 36))
+                                                     : 0;
+    return DatabaseError(StatementTrace::maskSecretsOf(original, errorText(conn, result)), code);
 }
 
 void pgCommand(pg_conn* conn, const char* sql) {

@@ -3,6 +3,8 @@
 // strings, and statements with parameters sent directly (numbers and dates typed, texts left for the
 // server to read by their place, Oracle's empty text as NULL).
 
+#include "DatabaseError.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,9 @@ private:
 /// `original`'s would be) when it fails.
 PgResult pgExec(pg_conn* conn, const QString& original, const QByteArray& sql,
                 const std::vector<QVariant>& parameters = {});
+/// The error of a failed result (or of the connection when there is none), its text masked as `original`'s
+/// would be; a lost connection gives DatabaseError::kConnectionLost.
+DatabaseError pgError(pg_conn* conn, const QString& original, pg_result* result);
 /// Runs a statement that takes no parameters and returns no rows; throws DatabaseError.
 void pgCommand(pg_conn* conn, const char* sql);
 

@@ -1,5 +1,6 @@
 #include "PostgresReader.h"
 
+#include "DatabaseError.h"
 #include "PostgresConnection.h"
 
 #include <libpq-fe.h>
@@ -67,7 +68,8 @@ void PostgresReader::cursorClosed(const QByteArray& name) {
         return;
     // The last cursor ends the read transaction in the same round trip.
     const bool last = openCursors_ == 0 && inTransaction_;
-    QByteArray commands = name.isEmpty() ? QByteArray() : "CLOSE " + name;
+    const bool failed = failedCursors_.remove(name);
+    QByteArray commands = name.isEmpty() || failed ? QByteArray() : "CLOSE " + name;
     if (last)
         commands += commands.isEmpty() ? "COMMIT" : "; COMMIT";
     if (!commands.isEmpty())
@@ -76,11 +78,37 @@ void PostgresReader::cursorClosed(const QByteArray& name) {
         inTransaction_ = false;
 }
 
+PgResult PostgresReader::fetch(const QByteArray& name, int rows, const QString& original) {
+    const QByteArray sql = "SAVEPOINT torva_fetch; FETCH " + QByteArray::number(rows) + " FROM " + name +
+                           "; RELEASE torva_fetch";
+    if (!PQsendQuery(conn_, sql.constData()))
+        throw pgError(conn_, original, nullptr);
+    PgResult found;
+    PgResult failure;
+    while (pg_result* next = PQgetResult(conn_)) {
+        PgResult result(next);
+        const ExecStatusType status = PQresultStatus(next);
+        if (status == PGRES_TUPLES_OK)
+            found = std::move(result);
+        else if (status != PGRES_COMMAND_OK && !failure.get())
+            failure = std::move(result);
+    }
+    if (!failure.get() && found.get())
+        return found;
+    DatabaseError error = pgError(conn_, original, failure.get());
+    if (isUsable()) {
+        PgResult back(PQexec(conn_, "ROLLBACK TO torva_fetch; RELEASE torva_fetch"));
+        failedCursors_.insert(name);
+    }
+    throw error;
+}
+
 void PostgresReader::abandon() {
     if (inTransaction_ && isUsable())
         PgResult ended(PQexec(conn_, "ROLLBACK"));
     inTransaction_ = false;
     openCursors_ = 0;
+    failedCursors_.clear();
     settingsApplied_ = false; // a rolled-back transaction undid the settings set in it
 }
 

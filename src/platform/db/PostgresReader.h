@@ -6,7 +6,10 @@
 
 #include "PostgresSessionSettings.h"
 
+#include "PostgresConnection.h"
+
 #include <QByteArray>
+#include <QSet>
 
 #include <memory>
 
@@ -32,6 +35,9 @@ public:
     /// The cursor is closed (on the server too, unless `name` is empty: its declaration failed); the
     /// last one ends the read transaction.
     void cursorClosed(const QByteArray& name);
+    /// The next `rows` rows of a cursor. A fetch that fails (a row the server cannot compute) ends that
+    /// cursor alone: it runs in a savepoint, in one round trip, and the other cursors read on.
+    PgResult fetch(const QByteArray& name, int rows, const QString& original);
     /// A statement of the read transaction failed: it is rolled back with every cursor in it.
     void abandon();
 
@@ -44,6 +50,7 @@ private:
     int openCursors_ = 0;
     bool inTransaction_ = false;
     long long counter_ = 0;
+    QSet<QByteArray> failedCursors_; // unusable since a failed fetch: not closed on the server
 };
 
 } // namespace db

@@ -117,14 +117,7 @@ StatementRunner::Result readThroughCursor(Session& session, PostgresReader& read
         }
         // The cursor keeps the reader alive: a session closed or reconnected meanwhile drops only its
         // own reference.
-        auto fetchChunk = [keep, name, text](int rows) {
-            try {
-                return pgExec(keep->handle(), text, "FETCH " + QByteArray::number(rows) + " FROM " + name);
-            } catch (...) {
-                keep->abandon();
-                throw;
-            }
-        };
+        auto fetchChunk = [keep, name, text](int rows) { return keep->fetch(name, rows, text); };
         auto closed = [keep, name] { keep->cursorClosed(name); };
         result.cursor = std::make_unique<PostgresCursor>(std::move(first), fetchChunk, closed);
         return result;

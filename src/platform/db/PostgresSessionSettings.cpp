@@ -23,13 +23,15 @@ QByteArray quotedIdentifier(pg_conn* conn, const QByteArray& name) {
 
 } // namespace
 
-PostgresSessionSettings PostgresSessionSettings::capture(pg_conn* conn) {
+PostgresSessionSettings PostgresSessionSettings::capture(pg_conn* conn, bool hostState) {
     // clang-format off
     static constexpr char kQuery[] =
         "SELECT name, setting FROM pg_settings WHERE source = 'session' AND context = 'user' "
         "UNION ALL SELECT '', current_user::text WHERE current_user <> session_user";
+    static constexpr char kHostState[] = " UNION ALL SELECT name, setting FROM public.hostdb_session_state()";
     // clang-format on
-    const PgResult rows = pgExec(conn, QString::fromLatin1(kQuery), QByteArray(kQuery));
+    const QByteArray query = hostState ? QByteArray(kQuery) + kHostState : QByteArray(kQuery);
+    const PgResult rows = pgExec(conn, QString::fromLatin1(query), query);
     PostgresSessionSettings settings;
     for (int row = 0; row < PQntuples(rows.get()); ++row) {
         const QByteArray name(PQgetvalue(rows.get(), row, 0));
@@ -40,6 +42,12 @@ PostgresSessionSettings PostgresSessionSettings::capture(pg_conn* conn) {
             settings.values.emplace_back(name, value);
     }
     return settings;
+}
+
+bool PostgresSessionSettings::hostKeepsState(pg_conn* conn) {
+    static constexpr char kQuery[] = "SELECT to_regprocedure('public.hostdb_session_state()') IS NOT NULL";
+    const PgResult found = pgExec(conn, QString::fromLatin1(kQuery), QByteArray(kQuery));
+    return PQntuples(found.get()) == 1 && qstrcmp(PQgetvalue(found.get(), 0, 0), "t") == 0;
 }
 
 void PostgresSessionSettings::apply(pg_conn* conn) const {

@@ -20,8 +20,12 @@ struct PostgresSessionSettings {
 
     bool operator==(const PostgresSessionSettings&) const = default;
 
-    /// What the session set on conn (settings a user may set, changed in the session, and its role).
-    static PostgresSessionSettings capture(pg_conn* conn);
+    /// What the session set on conn (settings a user may set, changed in the session, and its role), and
+    /// with `hostState` the host's own session state (its settings named by `hostdb_session_state()`:
+    /// custom settings are listed nowhere else).
+    static PostgresSessionSettings capture(pg_conn* conn, bool hostState);
+    /// Whether the host offers `hostdb_session_state()` (the stand-in does).
+    static bool hostKeepsState(pg_conn* conn);
     /// Sets them on conn. Throws DatabaseError.
     void apply(pg_conn* conn) const;
 };

@@ -21,6 +21,8 @@
 namespace db {
 
 namespace {
+constexpr size_t kMaxSqliteReaders = 8;
+
 std::vector<Session*>& registry() {
     static std::vector<Session*> sessions;
     return sessions;
@@ -80,7 +82,8 @@ void Session::adoptHandle(QSqlDatabase* hostDb) {
     useConnection(*hostDb);
     if (pg_) {
         prepareModuleSession(pg_);
-        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+        hostKeepsState_ = PostgresSessionSettings::hostKeepsState(pg_);
+        postgresSettings_ = PostgresSessionSettings::capture(pg_, hostKeepsState_);
     }
 }
 
@@ -165,8 +168,10 @@ void Session::open() {
     // A failing step leaves the connection and the steps already run in effect.
     if (afterConnect)
         afterConnect(*this);
-    if (pg_)
-        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+    if (pg_) {
+        hostKeepsState_ = PostgresSessionSettings::hostKeepsState(pg_);
+        postgresSettings_ = PostgresSessionSettings::capture(pg_, hostKeepsState_);
+    }
 }
 
 void Session::closeDatasets() {
@@ -289,16 +294,34 @@ void Session::endPostgresTransaction(bool commitIt) {
 
 void Session::closeReaders() {
     postgresReader_.reset();
-    if (sqliteReader_)
-        sqlite3_close_v2(sqliteReader_); // closed once the last of its statements is finalized
-    sqliteReader_ = nullptr;
-    sqliteReaderTried_ = false;
+    for (sqlite3* reader : sqliteReaders_)
+        sqlite3_close_v2(reader); // closed once the last of its statements is finalized
+    sqliteReaders_.clear();
+    sqliteReaderFailed_ = false;
 }
 
 sqlite3* Session::sqliteReader() {
-    if (sqliteReader_ || sqliteReaderTried_ || !sqlite_)
-        return sqliteReader_;
-    sqliteReaderTried_ = true;
+    if (!sqlite_ || sqliteReaderFailed_)
+        return nullptr;
+    for (sqlite3* reader : sqliteReaders_) {
+        sqlite3_stmt* busy = nullptr;
+        while ((busy = sqlite3_next_stmt(reader, busy)) && !sqlite3_stmt_busy(busy)) {
+        }
+        if (!busy)
+            return reader;
+    }
+    // Each list left open keeps one; a window holds a few at most.
+    if (sqliteReaders_.size() >= kMaxSqliteReaders)
+        return nullptr;
+    sqlite3* reader = openSqliteReader();
+    if (!reader)
+        sqliteReaderFailed_ = true;
+    else
+        sqliteReaders_.push_back(reader);
+    return reader;
+}
+
+sqlite3* Session::openSqliteReader() {
     const char* file = sqlite3_db_filename(sqlite_, "main");
     if (!file || !*file) // in memory: nobody else can see it, nor another connection of ours
         return nullptr;
@@ -322,7 +345,6 @@ sqlite3* Session::sqliteReader() {
     }
     sqlite3_finalize(share);
     dialect::registerBuiltins(reader);
-    sqliteReader_ = reader;
     return reader;
 }
 
@@ -336,13 +358,13 @@ std::shared_ptr<PostgresReader> Session::postgresReader() {
 
 const PostgresSessionSettings& Session::capturePostgresSettings() {
     try {
-        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+        postgresSettings_ = PostgresSessionSettings::capture(pg_, hostKeepsState_);
     } catch (const DatabaseError& error) {
         // Found lost by this read, which changes nothing: read again on the connection made again.
         if (!error.connectionLost() || inTransaction_)
             throw;
         ensureConnected();
-        postgresSettings_ = PostgresSessionSettings::capture(pg_);
+        postgresSettings_ = PostgresSessionSettings::capture(pg_, hostKeepsState_);
     }
     return postgresSettings_;
 }

@@ -90,8 +90,10 @@ public:
     // Lazy reads outside the module's transactions run on a read connection of the session's own (a
     // second connection to the same SQLite file or PostgreSQL database, set up as the session's), so an
     // open, partly read list holds no snapshot or transaction on the connection the saves use.
-    /// The SQLite read connection; nullptr for an in-memory database or one it cannot open (reads then
-    /// run on the session's connection).
+    /// A SQLite read connection with no read in progress (an open statement keeps its connection's
+    /// snapshot, so a new read must not share a connection with a list left open): one of those opened
+    /// before, or a new one; nullptr for an in-memory database or one it cannot open (reads then run on
+    /// the session's connection).
     sqlite3* sqliteReader();
     /// The PostgreSQL read connection (opened again when it was lost); nullptr when it cannot be opened.
     std::shared_ptr<PostgresReader> postgresReader();
@@ -120,10 +122,13 @@ private:
     QString ownConnectionName_;
     sqlite3* sqlite_ = nullptr;
     pg_conn* pg_ = nullptr;
-    sqlite3* sqliteReader_ = nullptr;
-    bool sqliteReaderTried_ = false;
+    sqlite3* openSqliteReader();
+
+    std::vector<sqlite3*> sqliteReaders_;
+    bool sqliteReaderFailed_ = false;
     std::shared_ptr<PostgresReader> postgresReader_;
     PostgresSessionSettings postgresSettings_;
+    bool hostKeepsState_ = false; // PostgreSQL: the host offers hostdb_session_state()
     bool connected_ = false;
     bool adopted_ = false;
     bool inTransaction_ = false;

@@ -155,10 +155,13 @@ private slots:
         addHeaders(host.db);
         if (!onServer(host.db))
             exec(host.db, QStringLiteral("PRAGMA foreign_keys = ON"));
-        exec(host.db, QStringLiteral("CREATE TABLE TORVA_MAT__LOTE_PAI (ID NUMBER(6) PRIMARY KEY)"));
-        exec(host.db,
-             QStringLiteral("CREATE TABLE TORVA_MAT__LOTE_FILHO (ID NUMBER(6), PAI NUMBER(6) REFERENCES "
-                            "TORVA_MAT__LOTE_PAI (ID) DEFERRABLE INITIALLY DEFERRED)"));
+        const QString number = onServer(host.db) ? QStringLiteral("NUMERIC(6)") : QStringLiteral("NUMBER(6)");
+        exec(host.db, QStringLiteral("CREATE TABLE TORVA_MAT__LOTE_PAI (ID %1 PRIMARY KEY)").arg(number));
+        exec(host.db, QStringLiteral("CREATE TABLE TORVA_MAT__LOTE_FILHO (ID %1, PAI %1 REFERENCES "
+                                     "TORVA_MAT__LOTE_PAI (ID) DEFERRABLE INITIALLY DEFERRED)")
+                          .arg(number));
+        if (QTest::currentTestFailed())
+            return;
         auto list = openList();
         host.session->startTransaction();
         setDocument(7, QStringLiteral("NAO FICA"));
