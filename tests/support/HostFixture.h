@@ -1,16 +1,26 @@
 #pragma once
-// A fresh in-memory host database with the fixture rows, shared with a module session under the
-// alias "Data_Base" (the way DBSync shares the host's connection).
+// A fresh in-memory host database with the fixture rows, or a database that other connections
+// share, shared with a module session under the alias "Data_Base" (the way DBSync shares the host's
+// connection).
 
 #include "hostdb/Fixture.h"
 #include "hostdb/HostDatabase.h"
+#include "hostdb/PostgresDatabase.h"
 #include "platform/db/Session.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <memory>
+
+/// A database other connections work on too: a SQLite file, or a PostgreSQL database named by its
+/// connection string.
+struct SharedDatabase {
+    QString target;
+};
 
 class HostFixture {
 public:
@@ -21,6 +31,19 @@ public:
             session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
             session->adoptHandle(&db);
         }
+    }
+    /// A connection of its own to a shared database, as a host process of its own would open it: on a
+    /// file it waits for another connection's write lock instead of failing at once.
+    explicit HostFixture(const SharedDatabase& shared, const QString& user = QStringLiteral("JSILVA"))
+        : name_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        if (shared.target.contains(QLatin1String("dbname="))) {
+            db = hostdb::openPostgres(shared.target, name_, user);
+        } else {
+            db = hostdb::open(shared.target, name_, user);
+            sqlite3_busy_timeout(hostdb::handle(db), 10000);
+        }
+        session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
+        session->adoptHandle(&db);
     }
     ~HostFixture() {
         session.reset();
