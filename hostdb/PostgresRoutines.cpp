@@ -85,9 +85,25 @@ constexpr const char* kRoutines[] = {
     "CREATE OR REPLACE FUNCTION torva_mat.estoque_atual_almoxarifado(p_material numeric, p_almoxarifado "
     "numeric, "
     "p_data timestamp) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT " PG_PHYSICAL_BALANCE " $$",
+    // The lowest balance from the given day (or the requisition's earlier date) on, less the
+    // reservations: see StockRoutines.
     "CREATE OR REPLACE FUNCTION torva_mat.pkg_requisicao_reservado__saldo_disponivel(p_material numeric, "
     "p_almoxarifado numeric, p_data timestamp, p_ano numeric DEFAULT NULL, p_numero numeric DEFAULT NULL) "
-    "RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT " PG_PHYSICAL_BALANCE
+    "RETURNS numeric LANGUAGE sql STABLE AS $$ "
+    "WITH inicio AS (SELECT date_trunc('day', least(coalesce(p_data, public.ora_sysdate()),"
+    " (SELECT data FROM torva_mat.requisicao WHERE ano_requisicao = p_ano AND numero_requisicao = p_numero)))"
+    " AS dia),"
+    " depois AS (SELECT date_trunc('day', m.data) AS dia, m.quantidade AS q FROM torva_mat.movimento_estoque "
+    "m,"
+    " inicio i WHERE m.codigo_material = p_material AND m.codigo_almoxarifado = p_almoxarifado"
+    " AND m.data >= i.dia + interval '1 day'"
+    " UNION ALL SELECT date_trunc('day', r.data_atendimento), -r.quantidade_retirada"
+    " FROM torva_mat.item_requisicao r, inicio i WHERE r.codigo_material = p_material"
+    " AND r.codigo_almoxarifado = p_almoxarifado AND r.data_atendimento >= i.dia + interval '1 day'),"
+    " acumulado AS (SELECT sum(q) OVER (ORDER BY dia) AS saldo FROM (SELECT dia, sum(q) AS q FROM depois"
+    " GROUP BY dia) d)"
+    " SELECT torva_mat.estoque_atual_almoxarifado(p_material, p_almoxarifado, (SELECT dia FROM inicio))"
+    " + least(0, coalesce((SELECT min(saldo) FROM acumulado), 0))"
     " - (SELECT coalesce(sum(quantidade), 0) FROM torva_mat.requisicao_reservado"
     " WHERE codigo_material = p_material AND codigo_almoxarifado = p_almoxarifado"
     " AND (p_ano IS NULL OR NOT (ano_requisicao = p_ano AND numero_requisicao IS NOT DISTINCT FROM "

@@ -44,13 +44,27 @@ const SqlRoutine kRoutines[] = {
     // day.
     {"TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO", 3, "SELECT " PHYSICAL_BALANCE("?3")},
     // TORVA_MAT.PKG_REQUISICAO_RESERVADO.SALDO_DISPONIVEL(material, warehouse, date [, year, number]):
-    // physical
-    // balance minus the reservations, leaving out the given requisition's own reservations.
+    // what may still be issued without taking any day's balance below zero. The lowest physical balance
+    // at the end of any day from the given day on (from the requisition's date when that is earlier:
+    // its issue counts from its date) less the reservations, leaving out the given requisition's own.
+    // An issue dated later has left every balance from its day on, so it is not available today either.
     {"TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL", 3,
-     "SELECT " PHYSICAL_BALANCE(
-         "?3") " - (SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__REQUISICAO_RESERVADO"
-               " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"
-               " AND (?4 IS NULL OR NOT (ANO_REQUISICAO = ?4 AND NUMERO_REQUISICAO = ?5)))"},
+     "WITH INICIO AS (SELECT date(IFNULL(MIN(date(IFNULL(?3, ORA_SYSDATE())),"
+     " (SELECT date(DATA) FROM TORVA_MAT__REQUISICAO WHERE ANO_REQUISICAO = ?4 AND NUMERO_REQUISICAO = ?5)),"
+     " IFNULL(?3, ORA_SYSDATE()))) AS DIA),"
+     // Each later day's change of the balance: ledger movements less issues.
+     " DEPOIS AS (SELECT date(M.DATA) AS DIA, M.QUANTIDADE AS Q FROM TORVA_MAT__MOVIMENTO_ESTOQUE M, INICIO I"
+     " WHERE M.CODIGO_MATERIAL = ?1 AND M.CODIGO_ALMOXARIFADO = ?2 AND M.DATA >= date(I.DIA, '+1 day')"
+     " UNION ALL SELECT date(R.DATA_ATENDIMENTO), -R.QUANTIDADE_RETIRADA FROM TORVA_MAT__ITEM_REQUISICAO R,"
+     " INICIO I WHERE R.CODIGO_MATERIAL = ?1 AND R.CODIGO_ALMOXARIFADO = ?2"
+     " AND R.DATA_ATENDIMENTO >= date(I.DIA, '+1 day')),"
+     " ACUMULADO AS (SELECT SUM(Q) OVER (ORDER BY DIA) AS SALDO FROM (SELECT DIA, SUM(Q) AS Q FROM DEPOIS"
+     " GROUP BY DIA))"
+     " SELECT TORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(?1, ?2, (SELECT DIA FROM INICIO))"
+     " + MIN(0, IFNULL((SELECT MIN(SALDO) FROM ACUMULADO), 0))"
+     " - (SELECT IFNULL(SUM(QUANTIDADE), 0) FROM TORVA_MAT__REQUISICAO_RESERVADO"
+     " WHERE CODIGO_MATERIAL = ?1 AND CODIGO_ALMOXARIFADO = ?2"
+     " AND (?4 IS NULL OR NOT (ANO_REQUISICAO = ?4 AND NUMERO_REQUISICAO = ?5)))"},
     {"TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL", 5, nullptr}, // same statement, 5 arguments
     // TORVA_MAT.CUSTO_MEDIO(material, date, company): weighted average unit cost of the entries up to that
     // day

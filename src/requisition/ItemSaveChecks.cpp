@@ -2,6 +2,7 @@
 
 #include "ChargingHost.h"
 #include "ChargingRules.h"
+#include "SaveRefusal.h"
 
 #include "platform/db/Abort.h"
 #include "platform/db/DisplayFormat.h"
@@ -145,9 +146,7 @@ bool isEmpty(const db::Field& field) {
 }
 
 // A stored value against the typed one; a null against a number counts as a change.
-bool changed(const db::Field& field) {
-    const QVariant before = field.oldValue();
-    const QVariant now = field.value();
+bool differs(const QVariant& before, const QVariant& now) {
     if (before.isNull() || now.isNull())
         return before.isNull() != now.isNull();
     return before.toDouble() != now.toDouble();
@@ -161,9 +160,15 @@ double floatOf(db::Dataset& item, const char* name) {
     return fieldOf(item, name).asFloat();
 }
 
-[[noreturn]] void refuse(const QString& message) {
-    ui::Messages::error(message);
+// Every refusal of the save: its work is undone before the box waits for the user.
+[[noreturn]] void refuse(db::Dataset& item, const QString& message) {
+    tellOutsideSave(item, ui::MessageKind::Error, message);
     db::Abort();
+}
+
+// A quantity in stock units as the stock keeps it, so that 0,3 less 0,1 is not taken for more than 0,2.
+double stockRounded(double quantity) {
+    return std::round(quantity * 1e6) / 1e6;
 }
 
 } // namespace
@@ -184,6 +189,17 @@ QStringList bloqueiaEstoqueSql() {
         "FROM TORVA_MAT.ESTOQUE",
         "WHERE CODIGO_MATERIAL     = :CODIGO_MATERIAL",
         "AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO",
+        "FOR UPDATE",
+    };
+}
+
+QStringList itemArmazenadoSql() {
+    return {
+        "SELECT CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_DIGITADA_RET, QUANTIDADE_RETIRADA",
+        "FROM TORVA_MAT.ITEM_REQUISICAO",
+        "WHERE ANO_REQUISICAO    = :ANO_REQUISICAO",
+        "AND NUMERO_REQUISICAO = :NUMERO_REQUISICAO",
+        "AND CODIGO_MATERIAL   = :CODIGO_MATERIAL",
         "FOR UPDATE",
     };
 }
@@ -213,7 +229,7 @@ void ItemSaveChecks::Q_Item_RequisicaoBeforePost(db::Dataset& item) {
 
     const db::Field& quantidade = fieldOf(item, "QUANTIDADE_DIGITADA_RET");
     if (quantidade.isNull() || quantidade.asFloat() <= 0) {
-        ui::Messages::warning(tr("Atenção! Quantidade não informada!"));
+        tellOutsideSave(item, ui::MessageKind::Warning, tr("Atenção! Quantidade não informada!"));
         host_.focusQuantity();
         db::Abort();
     }
@@ -227,12 +243,12 @@ void ItemSaveChecks::Q_Item_RequisicaoBeforePost(db::Dataset& item) {
     fieldOf(item, "QUANTIDADE_APROVADA").setValue(fieldOf(item, "QUANTIDADE_RETIRADA").value());
 
     if (host_.assetPanelVisible() && isEmpty(fieldOf(item, "ID_BEM"))) {
-        ui::Messages::warning(tr("É obrigatório a escolha de um bem.!"));
+        tellOutsideSave(item, ui::MessageKind::Warning, tr("É obrigatório a escolha de um bem.!"));
         host_.focusAsset();
         db::Abort();
     }
     if (isEmpty(fieldOf(item, "CODIGO_MATERIAL"))) {
-        ui::Messages::warning(tr("É obrigatório a escolha um Material.!"));
+        tellOutsideSave(item, ui::MessageKind::Warning, tr("É obrigatório a escolha um Material.!"));
         host_.focusMaterial();
         db::Abort();
     }
@@ -254,16 +270,40 @@ void ItemSaveChecks::Q_Item_RequisicaoBeforePost(db::Dataset& item) {
         db::Abort();
 
     // A row that was never stored (a new item, or one whose save failed) passes every rule. A stored
-    // one passes the stock rules whenever what it issues from stock may change: its typed quantity,
-    // its quantity in stock units (a changed unit), its material or its warehouse.
-    const bool novo = !item.currentRowStored();
-    const bool lugarMudou =
-        changed(fieldOf(item, "CODIGO_MATERIAL")) || changed(fieldOf(item, "CODIGO_ALMOXARIFADO"));
-    if (novo || lugarMudou || changed(fieldOf(item, "QUANTIDADE_DIGITADA_RET")) ||
-        changed(fieldOf(item, "QUANTIDADE_RETIRADA")))
-        checkStock(item, novo || lugarMudou);
-    if (novo || changed(fieldOf(item, "CODIGO_ALMOXARIFADO")))
+    // one passes the stock rules whenever what it issues from stock may change against what is stored
+    // now: its typed quantity, its quantity in stock units (a changed unit), its material or its
+    // warehouse. Another clerk may have changed the stored item since this window read it, so it is
+    // read again here, its row held until the save ends.
+    const StoredIssue stored = storedIssue(item);
+    const bool lugarMudou = !stored.present || stored.material != floatOf(item, "CODIGO_MATERIAL") ||
+                            stored.almoxarifado != floatOf(item, "CODIGO_ALMOXARIFADO");
+    if (lugarMudou || differs(stored.digitada, fieldOf(item, "QUANTIDADE_DIGITADA_RET").value()) ||
+        differs(stored.retirada, fieldOf(item, "QUANTIDADE_RETIRADA").value()))
+        checkStock(item, lugarMudou ? floatOf(item, "QUANTIDADE_REQUISITADA")
+                                    : stockRounded(floatOf(item, "QUANTIDADE_REQUISITADA") -
+                                                   stored.retirada.toDouble()));
+    if (!stored.present || stored.almoxarifado != floatOf(item, "CODIGO_ALMOXARIFADO"))
         checkRegistration(item);
+}
+
+ItemSaveChecks::StoredIssue ItemSaveChecks::storedIssue(db::Dataset& item) {
+    StoredIssue stored;
+    if (!item.currentRowStored())
+        return stored;
+    db::ScratchQuery query(db::kDataBaseAlias, itemArmazenadoSql());
+    // The row's key as it was read (the material is part of it).
+    for (const char* column : {"ANO_REQUISICAO", "NUMERO_REQUISICAO", "CODIGO_MATERIAL"})
+        query.paramByName(QString::fromLatin1(column))
+            .setAsFloat(fieldOf(item, column).oldValue().toDouble());
+    query.open();
+    if (query.isEmpty()) // deleted by another clerk meanwhile: nothing of it is issued any more
+        return stored;
+    stored.present = true;
+    stored.material = query.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat();
+    stored.almoxarifado = query.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat();
+    stored.digitada = query.fieldByName(QStringLiteral("QUANTIDADE_DIGITADA_RET")).value();
+    stored.retirada = query.fieldByName(QStringLiteral("QUANTIDADE_RETIRADA")).value();
+    return stored;
 }
 
 void ItemSaveChecks::checkUnit(db::Dataset& item) {
@@ -273,7 +313,7 @@ void ItemSaveChecks::checkUnit(db::Dataset& item) {
         .setAsString(fieldOf(item, "CODIGO_UNIDADE_DIGITADA_RET").asString());
     query.open();
     if (query.isEmpty())
-        refuse(tr("Unidade medida inválida para o material informado !"));
+        refuse(item, tr("Unidade medida inválida para o material informado !"));
 }
 
 void ItemSaveChecks::convertQuantity(db::Dataset& item) {
@@ -297,7 +337,8 @@ void ItemSaveChecks::checkPermission(db::Dataset& item) {
     query.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     query.open();
     if (query.isEmpty() || query.fieldByName(QStringLiteral("autoriza_requisicao")).asFloat() != 1) {
-        ui::Messages::error(
+        tellOutsideSave(
+            item, ui::MessageKind::Error,
             tr("Operação não permitida. O usuário atual não possui permissão de requisitar este produto !"));
         host_.focusMaterial();
         db::Abort();
@@ -310,7 +351,7 @@ void ItemSaveChecks::checkCommitment(db::Dataset& item) {
         ativo.paramByName(QStringLiteral("empenho")).setAsFloat(floatOf(item, "CODIGO_EMPENHO"));
         ativo.open();
         if (ativo.isEmpty())
-            refuse(tr("Empenho inválido !"));
+            refuse(item, tr("Empenho inválido !"));
     }
     bool grupoComEmpenho = false;
     {
@@ -330,7 +371,7 @@ void ItemSaveChecks::checkCommitment(db::Dataset& item) {
             .setAsFloat(floatOf(item, "CODIGO_OBJETO_CUSTO"));
     permitido.open();
     if (permitido.isEmpty())
-        refuse(tr("Empenho inválido para o material e objeto de custo informado !"));
+        refuse(item, tr("Empenho inválido para o material e objeto de custo informado !"));
 }
 
 void ItemSaveChecks::checkAccount(db::Dataset& item) {
@@ -345,35 +386,38 @@ void ItemSaveChecks::checkAccount(db::Dataset& item) {
         query.open();
         if (query.isEmpty())
             refuse(
+                item,
                 tr("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
     }
     db::Field& objetoCusto = fieldOf(item, "CODIGO_OBJETO_CUSTO");
     if (conta.fieldByName(QStringLiteral("possui_centro_custo")).asFloat() == 0 && !isEmpty(objetoCusto))
         objetoCusto.clear();
     if (header("REQUER_OBJETO_CUSTO").asFloat() == 1 && isEmpty(objetoCusto))
-        refuse(tr(
-            "Atenção! Para este tipo de movimentação escolhida, é obrigatório informar o Objeto de Custo!"));
+        refuse(item, tr("Atenção! Para este tipo de movimentação escolhida, é obrigatório informar o Objeto "
+                        "de Custo!"));
     if (!isEmpty(fieldOf(item, "CODIGO_EMPENHO"))) {
         db::ScratchQuery query(db::kDataBaseAlias, contaFinanceiraSql());
         query.paramByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(floatOf(item, "CODIGO_EMPENHO"));
         query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(header("CODIGO_EMPRESA").asFloat());
         query.open();
         if (query.isEmpty())
-            refuse(tr(
-                "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                "necessário configurá-la no cadastro de Plano de Contas! "));
+            refuse(item, tr("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+                            "Financeiro! É "
+                            "necessário configurá-la no cadastro de Plano de Contas! "));
     }
 }
 
-void ItemSaveChecks::checkStock(db::Dataset& item, bool outroLugar) {
-    {
-        db::ScratchQuery lock(db::kDataBaseAlias, bloqueiaEstoqueSql());
-        lock.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
-        lock.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
-            .setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
-        lock.open();
-    }
-    {
+void ItemSaveChecks::checkStock(db::Dataset& item, double acrescida) {
+    // Only what the save adds to the stored issue can exhaust the balance: a change that issues less,
+    // or the same, is never refused for balance, whatever the balance is.
+    if (acrescida > 0) {
+        {
+            db::ScratchQuery lock(db::kDataBaseAlias, bloqueiaEstoqueSql());
+            lock.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
+            lock.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
+                .setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
+            lock.open();
+        }
         db::ScratchQuery saldo(db::kDataBaseAlias, saldoEstoqueSql());
         saldo.paramByName(QStringLiteral("material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
         saldo.paramByName(QStringLiteral("almoxarifado")).setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
@@ -384,8 +428,9 @@ void ItemSaveChecks::checkStock(db::Dataset& item, bool outroLugar) {
         const double fisico = saldo.fieldByName(QStringLiteral("ESTOQUE_MATERIAL")).asFloat();
         const double permiteNegativo =
             saldo.fieldByName(QStringLiteral("PERMITE_ESTOQUE_NEGATIVO")).asFloat();
-        if (quantidadeAcrescida(item, outroLugar) > disponivel && permiteNegativo == 0) {
-            ui::Messages::information(mensagemEstoqueInsuficiente(fisico, disponivel));
+        if (acrescida > disponivel && permiteNegativo == 0) {
+            tellOutsideSave(item, ui::MessageKind::Information,
+                            mensagemEstoqueInsuficiente(fisico, disponivel));
             db::Abort();
         }
     }
@@ -395,23 +440,13 @@ void ItemSaveChecks::checkStock(db::Dataset& item, bool outroLugar) {
         bloqueio.open();
         if (!bloqueio.isEmpty() &&
             bloqueio.fieldByName(QStringLiteral("tipo")).asString() == QLatin1String("B"))
-            refuse(tr("Não é possível realizar esta operação com um material bloqueado !"));
+            refuse(item, tr("Não é possível realizar esta operação com um material bloqueado !"));
     }
     db::ScratchQuery tipo(db::kDataBaseAlias, tipoMaterialSql());
     tipo.paramByName(QStringLiteral("codigo_material")).setAsFloat(floatOf(item, "CODIGO_MATERIAL"));
     tipo.open();
     if (tipo.isEmpty())
-        refuse(tr("Código do Material inválido! "));
-}
-
-double ItemSaveChecks::quantidadeAcrescida(db::Dataset& item, bool outroLugar) {
-    const double nova = floatOf(item, "QUANTIDADE_REQUISITADA");
-    if (outroLugar)
-        return nova;
-    // The stored issue has already left the balance: only the difference is taken from it. Rounded to
-    // the stock's precision, so that 0,3 less 0,1 is not taken for more than 0,2.
-    const double armazenada = fieldOf(item, "QUANTIDADE_RETIRADA").oldValue().toDouble();
-    return std::round((nova - armazenada) * 1e6) / 1e6;
+        refuse(item, tr("Código do Material inválido! "));
 }
 
 void ItemSaveChecks::checkRegistration(db::Dataset& item) {
@@ -420,7 +455,8 @@ void ItemSaveChecks::checkRegistration(db::Dataset& item) {
     query.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(floatOf(item, "CODIGO_ALMOXARIFADO"));
     query.open();
     if (query.isEmpty())
-        refuse(tr("ATENÇÃO: O almoxarifado informado não está cadastrado para este material, verifique o "
+        refuse(item,
+               tr("ATENÇÃO: O almoxarifado informado não está cadastrado para este material, verifique o "
                   "cadastro de Materiais. !"));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVariant>
 
 namespace db {
 class Dataset;
@@ -23,6 +24,9 @@ class ChargingRules;
 /// The balance check's statement: available balance, physical balance and the negative-stock flag
 /// of :material in :almoxarifado today, leaving out the reservations of the requisition itself.
 QStringList saldoEstoqueSql();
+/// The item as stored now (its row's key: :ANO_REQUISICAO, :NUMERO_REQUISICAO, :CODIGO_MATERIAL),
+/// held until the transaction ends so that no other save changes it before this one writes over it.
+QStringList itemArmazenadoSql();
 /// Holds the stock record of :CODIGO_MATERIAL in :CODIGO_ALMOXARIFADO until the transaction ends,
 /// so that two saves of the same material and warehouse check the balance one after the other.
 QStringList bloqueiaEstoqueSql();
@@ -32,8 +36,9 @@ class ItemSaveChecks {
 public:
     ItemSaveChecks(const RequisitionSources& sources, ChargingHost& host, ChargingRules& charging);
 
-    /// Runs before the item dataset posts: returns to let the post proceed, or shows the rule's
-    /// message and aborts silently, leaving the row in its state with what was computed so far.
+    /// Runs before the item dataset posts: returns to let the post proceed, or rolls back the save's
+    /// transaction, shows the rule's message and aborts silently, leaving the row in its state with
+    /// what was computed so far.
     void Q_Item_RequisicaoBeforePost(db::Dataset& item);
 
     /// The stock message: physical, reserved (physical less available) and available balance.
@@ -45,11 +50,20 @@ private:
     void checkPermission(db::Dataset& item);
     void checkCommitment(db::Dataset& item);
     void checkAccount(db::Dataset& item);
-    /// The balance, blocking and type rules; the balance is checked against the whole quantity in
-    /// stock units at another place (a new item, a changed material or warehouse), else against what
-    /// the change adds to the stored issue.
-    void checkStock(db::Dataset& item, bool outroLugar);
-    static double quantidadeAcrescida(db::Dataset& item, bool outroLugar);
+    /// What a stored item issues as committed now; not present for a row never stored (or deleted).
+    struct StoredIssue {
+        bool present = false;
+        double material = 0;
+        double almoxarifado = 0;
+        QVariant digitada;
+        QVariant retirada;
+    };
+    static StoredIssue storedIssue(db::Dataset& item);
+    /// The balance, blocking and type rules. `acrescida` is what the save adds to what the item issues
+    /// from this material and warehouse: the whole quantity in stock units at another place (a new
+    /// item, a changed material or warehouse), else the difference from the stored issue. Only a
+    /// positive one is compared with the available balance, with the stock record held.
+    void checkStock(db::Dataset& item, double acrescida);
     void checkRegistration(db::Dataset& item);
     db::Field& header(const char* column) const;
 

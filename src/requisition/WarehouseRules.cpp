@@ -2,6 +2,7 @@
 
 #include "ItemCheckContext.h"
 #include "ItemCheckHost.h"
+#include "SaveRefusal.h"
 #include "bridge/SharedRoutines.h"
 #include "platform/db/Abort.h"
 #include "platform/db/ScratchQuery.h"
@@ -166,20 +167,22 @@ QString WarehouseRules::ValidaAlmoxarifado(db::Dataset& item, double codigo_almo
     valida.paramByName(QStringLiteral("codigo_material")).setAsFloat(codigo_material);
     valida.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(codigo_empresa);
     valida.open();
+    // Also one of the item save's checks: its refusals undo the save before they are shown.
     if (valida.isEmpty()) {
-        ui::Messages::error(tr("ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao "
-                               "material %3! Por favor, verifique! ")
-                                .arg(db::numberLiteral(codigo_almoxarifado),
-                                     db::numberLiteral(codigo_empresa), db::numberLiteral(codigo_material)));
+        tellOutsideSave(item, ui::MessageKind::Error,
+                        tr("ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao "
+                           "material %3! Por favor, verifique! ")
+                            .arg(db::numberLiteral(codigo_almoxarifado), db::numberLiteral(codigo_empresa),
+                                 db::numberLiteral(codigo_material)));
         context_.host.focusWarehouse();
         return QString();
     }
     if (valida.fieldByName(QStringLiteral("ativo")).asFloat() != 0)
         return valida.fieldByName(QStringLiteral("Nome")).asString();
-    ui::Messages::error(
-        tr("Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o "
-           "cadastro de Materiais!")
-            .arg(db::numberLiteral(codigo_almoxarifado), db::numberLiteral(codigo_material)));
+    tellOutsideSave(item, ui::MessageKind::Error,
+                    tr("Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o "
+                       "cadastro de Materiais!")
+                        .arg(db::numberLiteral(codigo_almoxarifado), db::numberLiteral(codigo_material)));
     context_.host.focusWarehouse();
     return QString();
 }

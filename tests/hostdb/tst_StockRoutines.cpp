@@ -96,6 +96,66 @@ private slots:
                  expected);
     }
 
+    // Bearings in warehouse 2: 5 from the opening balance. Issues and receipts dated from today
+    // (`day` 0) on, as "day:quantity" lists: what is available is the lowest balance of any day from
+    // the given one on, or from the requisition's date when that is earlier.
+    void availableOverLaterDays_data() {
+        QTest::addColumn<QString>("issues");
+        QTest::addColumn<QString>("receipts");
+        QTest::addColumn<QVariant>("requisitionDay"); // null: asked without a requisition
+        QTest::addColumn<double>("expected");
+        QTest::newRow("issued today") << "0:2"
+                                      << "" << QVariant() << 3.0;
+        QTest::newRow("issued tomorrow") << "1:5"
+                                         << "" << QVariant() << 0.0;
+        QTest::newRow("lowest of the later days") << "1:4 3:2"
+                                                  << "2:3" << QVariant() << 1.0;
+        QTest::newRow("a later receipt lifts no earlier shortfall") << "1:5"
+                                                                    << "2:5" << QVariant() << 0.0;
+        QTest::newRow("yesterday's issue, today's receipt") << "-1:5"
+                                                            << "0:1" << QVariant() << 1.0;
+        QTest::newRow("for a requisition dated yesterday") << "-1:5"
+                                                           << "0:1" << QVariant(-1) << 0.0;
+        QTest::newRow("for a requisition dated later") << "1:5"
+                                                       << "" << QVariant(3) << 0.0;
+    }
+    void availableOverLaterDays() {
+        QFETCH(QString, issues);
+        QFETCH(QString, receipts);
+        QFETCH(QVariant, requisitionDay);
+        QFETCH(double, expected);
+        FixtureDb f;
+        const auto at = [](int day) {
+            return QDateTime(QDate::currentDate().addDays(day), QTime(10, 0)).toString("yyyy-MM-dd HH:mm:ss");
+        };
+        const auto addHeader = [&](int numero, int day) {
+            f.value(
+                "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, ATENDIDA, "
+                "TIPO_REQUISICAO, CODIGO_FUNCIONARIO, CODIGO_TIPO_MOVIMENTACAO, CODIGO_EMPRESA, AUTOMATICO) "
+                "VALUES (2024, ?, ?, 0, 'M', 1, 1, 1, 0)",
+                {numero, at(day)});
+        };
+        int numero = 20;
+        for (const QString& issue : issues.split(' ', Qt::SkipEmptyParts)) {
+            const int day = issue.section(':', 0, 0).toInt();
+            addHeader(++numero, day);
+            f.value(kInsertItem, {2024, numero, fx::rolamento, fx::almoxManutencao,
+                                  issue.section(':', 1).toDouble(), fx::empPecas, at(day)});
+        }
+        for (const QString& receipt : receipts.split(' ', Qt::SkipEmptyParts))
+            f.value("INSERT INTO TORVA_MAT__MOVIMENTO_ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA, "
+                    "QUANTIDADE, VALOR_UNITARIO, ORIGEM) VALUES (?, ?, ?, ?, 45, 'ENT')",
+                    {fx::rolamento, fx::almoxManutencao, at(receipt.section(':', 0, 0).toInt()),
+                     receipt.section(':', 1).toDouble()});
+        QString call = "(1002, 2, ORA_SYSDATE())";
+        if (!requisitionDay.isNull()) {
+            addHeader(40, requisitionDay.toInt());
+            call = "(1002, 2, ORA_SYSDATE(), 2024, 40)";
+        }
+        QCOMPARE(f.value("SELECT TORVA_MAT__PKG_REQUISICAO_RESERVADO__SALDO_DISPONIVEL" + call).toDouble(),
+                 expected);
+    }
+
     void unitConversion_data() {
         QTest::addColumn<int>("material");
         QTest::addColumn<double>("quantity");

@@ -13,7 +13,10 @@
 
 class ItemSourcesFixture {
 public:
-    explicit ItemSourcesFixture(const QString& user = QStringLiteral("JSILVA")) : host(user) {
+    explicit ItemSourcesFixture(const QString& user = QStringLiteral("JSILVA")) : host(user) { configure(); }
+    /// On a database other clerks share.
+    explicit ItemSourcesFixture(const SharedDatabase& shared) : host(shared) { configure(); }
+    void configure() {
         Q_Empresa.setObjectName(QStringLiteral("Q_Empresa"));
         Q_Empresa.setSql(requisition::empresaSelectSql());
         requisition::configureRequisicao(Q_Requisicao, headerUpdates);

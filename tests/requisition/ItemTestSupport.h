@@ -5,8 +5,6 @@
 
 #include "support/HostFixture.h"
 
-#include "hostdb/PostgresDatabase.h"
-
 #include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/StatementTrace.h"
@@ -23,44 +21,17 @@
 #include <QTest>
 #include <QUuid>
 
-#include <sqlite3.h>
-
 #include <optional>
 #include <stdexcept>
 
 using namespace hostdb::fixture;
 
-/// A host database file opened by this process as a host would: its own connection, shared with the
-/// module's session under "Data_Base", waiting for another process's write lock instead of failing.
-struct FileHost {
+/// A host database file (or PostgreSQL database) opened by this process as a host would.
+struct FileHost : HostFixture {
     struct Path {
         QString value;
     };
-    explicit FileHost(const Path& path) : name_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-        // A PostgreSQL database is named by its connection string.
-        if (path.value.contains(QLatin1String("dbname="))) {
-            db = hostdb::openPostgres(path.value, name_, QStringLiteral("JSILVA"));
-        } else {
-            db = hostdb::open(path.value, name_, QStringLiteral("JSILVA"));
-            sqlite3_busy_timeout(hostdb::handle(db), 10000);
-        }
-        session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
-        session->adoptHandle(&db);
-    }
-    ~FileHost() {
-        session.reset();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    FileHost(const FileHost&) = delete;
-    FileHost& operator=(const FileHost&) = delete;
-
-    QSqlDatabase db;
-    std::unique_ptr<db::Session> session;
-
-private:
-    QString name_;
+    explicit FileHost(const Path& path) : HostFixture(SharedDatabase{path.value}) {}
 };
 
 /// The item window as the checks see it; edits' texts follow the item unless a test typed into them.

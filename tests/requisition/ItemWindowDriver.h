@@ -37,7 +37,10 @@ inline void typeAndLeave(ui::DBEdit* edit, const QString& text) {
 
 class ItemWindowDriver {
 public:
-    ItemWindowDriver() {
+    ItemWindowDriver() { configure(); }
+    /// A clerk of several on a shared database.
+    explicit ItemWindowDriver(const SharedDatabase& shared) : f(shared) { configure(); }
+    void configure() {
         f.Q_Item_Requisicao.afterInsert = [this](db::Dataset&) { f.fillNewItem(); };
         ui::setErrorHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
     }

@@ -1,8 +1,9 @@
 // Clerks, each in a process of its own on one database (a shared file, or a PostgreSQL database),
 // issue the last bearings of a warehouse at the same moment: the items that fit are stored, every other
 // one is refused with the stock message after waiting for the ones before it, and the stock never goes
-// below zero.
+// below zero. A clerk reading a refusal of the item window holds nothing another clerk waits for.
 
+#include "ItemWindowDriver.h"
 #include "support/HostFixture.h"
 
 #include "hostdb/PostgresDatabase.h"
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace hostdb::fixture;
 
@@ -105,10 +108,86 @@ QStringList runClerks(const QString& target, const QString& go, const QList<int>
 
 } // namespace
 
+// Runs `onBox` when the first box arrives, before it is answered: while the user would be reading it.
+class WhileBoxIsOpen : public ui::ScriptedPresenter {
+public:
+    std::function<void()> onBox;
+    ui::Button showMessage(const ui::MessageCall& call) override {
+        if (onBox)
+            std::exchange(onBox, {})();
+        return ScriptedPresenter::showMessage(call);
+    }
+};
+
 class tst_StockLock : public QObject {
     Q_OBJECT
 
 private slots:
+    // Clerk 1 saves bearings of the maintenance warehouse (5 there) in the item window and is refused;
+    // while the box is open, clerk 2, a process of its own, saves 5 of them: it neither waits for
+    // clerk 1 nor fails for a busy database. Clerk 1's values stay in the window.
+    void refusalBoxHoldsNoLock_data() {
+        QTest::addColumn<QString>("meanwhile"); // run between clerk 1's typing and its save
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // clerk 1's box
+        QTest::addColumn<QString>("other");   // what clerk 2 printed
+        QTest::newRow("not enough stock") << ""
+                                          << "6"
+                                          << "Quantidade de estoque insuficiente! (Saldo Estoque: 5,000; "
+                                             "Reservado: 0,000; Disponível: 5,000)"
+                                          << "stored";
+        const QString blocked = "Não é possível realizar esta operação com um material bloqueado !";
+        QTest::newRow("material blocked after the stock check")
+            << "INSERT INTO TORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_BLOQUEIO_MATERIAL, "
+               "CODIGO_MATERIAL, DATA, TIPO, MOTIVO, USUARIO) VALUES (90, 1002, '2025-01-01 00:00:00', 'B', "
+               "'INVENTARIO', 'MSOUZA')"
+            << "1" << blocked << "refused: " + blocked;
+        QTest::newRow("warehouse deactivated before the stock check")
+            << "UPDATE TORVA_MAT__ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 1002 AND CODIGO_ALMOXARIFADO "
+               "= 2"
+            << "1"
+            << "Operação não permitida! Almoxarifado 2 desativado para o Material 1002! Verifique o cadastro "
+               "de "
+               "Materiais!"
+            << "stored";
+    }
+    void refusalBoxHoldsNoLock() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, other);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = prepareDatabase(dir.filePath("host.db"), 2);
+        QStringList otherClerk;
+        {
+            ItemWindowDriver clerk(SharedDatabase{target});
+            clerk.start(11);
+            WhileBoxIsOpen presenter;
+            clerk.openNew([&](QWidget* w) {
+                typeAndLeave(clerk.edit("DBEdit1"), "1002");
+                typeAndLeave(clerk.edit("DBEdit4"), "2");
+                typeAndLeave(clerk.edit("DBEdit2"), typed);
+                if (!meanwhile.isEmpty())
+                    clerk.f.exec(meanwhile);
+                QCOMPARE(presenter.texts(), QStringList{});
+                presenter.onBox = [&] { otherClerk = runClerks(target, dir.filePath("go"), {5}, 0); };
+                pressKey(w, Qt::Key_S, Qt::ControlModifier);
+                QCOMPARE(presenter.texts(), QStringList{message});
+                QVERIFY(w->isVisible());
+                QCOMPARE(clerk.edit("DBEdit1")->text(), QString("1002"));
+                QCOMPARE(clerk.edit("DBEdit4")->text(), QString("2"));
+                QCOMPARE(clerk.edit("DBEdit2")->text(), typed);
+                clerk.presenter.answer(ui::Button::No);
+                pressKey(w, Qt::Key_Escape);
+            });
+            QCOMPARE(clerk.errors, QStringList{});
+            QCOMPARE(clerk.stored("QUANTIDADE_RETIRADA", 11, hostdb::fixture::rolamento), QString());
+        }
+        QCOMPARE(otherClerk, QStringList{other});
+        QCOMPARE(storedAndBalance(target), other == "stored" ? qMakePair(5.0, 0.0) : qMakePair(0.0, 5.0));
+    }
+
     void twoClerksCannotIssueTheSameUnits() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -83,7 +83,7 @@ void checkReadsToItsEnd(db::Dataset& list) {
 // A second clerk: a host connection of its own and a module session under another alias.
 struct SecondClerk {
     explicit SecondClerk(const QSqlDatabase& first) {
-        db = openSecondClerk(first, name);
+        db = SharedDatabase::of(first).open(name, QStringLiteral("MSOUZA"));
         session = std::make_unique<db::Session>(alias);
         session->adoptHandle(&db);
     }
