@@ -115,13 +115,52 @@ constexpr const char* kRoutines[] = {
     "STABLE "
     "AS $$ SELECT descricao FROM torva_fro.equipamento WHERE codigo_equipamento = p $$",
 
-    // Online accounting. PostgreSQL rolls back everything a refused statement's transaction did, so the
-    // inconsistencies of a refused item are not kept for GRAVA_INCONSISTENCIA as they are on SQLite.
+    // Online accounting. A refused item's statement rolls back everything its transaction did, while the
+    // inconsistencies it leaves must outlive it (on Oracle they are package state): they wait in an orafce
+    // pipe of the session's own backend, which no transaction undoes, until GRAVA_INCONSISTENCIA writes them.
+    "CREATE OR REPLACE FUNCTION torva_fis.hostdb_ctb_pipe() RETURNS text LANGUAGE sql STABLE AS $$ "
+    "SELECT 'torva_ctb_' || pg_backend_pid() $$",
+    // Called by the item trigger just before it refuses an item charged to a closed commitment or
+    // account: one pending inconsistency per closed charge, as the SQLite stand-in's HOSTDB_CTB_PENDENTE.
+    "CREATE OR REPLACE FUNCTION torva_fis.hostdb_ctb_pendente(p_ano numeric, p_numero numeric, p_material "
+    "numeric, p_empenho numeric) RETURNS void LANGUAGE plpgsql AS $$ DECLARE v_empresa numeric; "
+    "v_empenho text; v_conta text; v_documento text; v_reason text; BEGIN "
+    "v_empresa := coalesce((SELECT codigo_empresa FROM torva_mat.requisicao WHERE ano_requisicao = p_ano "
+    "AND numero_requisicao = p_numero), torva.pkg_torva__get_empresa()); "
+    "v_empenho := (SELECT descricao FROM torva_ger.empenho WHERE codigo_empenho = p_empenho "
+    "AND bloqueio_contabil = 1); "
+    "v_conta := (SELECT descricao FROM torva_fis.conta_contabil WHERE conta = p_empenho "
+    "AND bloqueio_contabil = 1 LIMIT 1); "
+    "v_documento := p_ano::bigint || '/' || p_numero::bigint; "
+    "FOREACH v_reason IN ARRAY array_remove(ARRAY['Empenho ' || p_empenho::bigint || ' - ' || v_empenho "
+    "|| ' encerrado para a contabilização', 'Conta contábil ' || p_empenho::bigint || ' - ' || v_conta "
+    "|| ' bloqueada para lançamentos'], NULL) LOOP "
+    "PERFORM dbms_pipe.pack_message(v_empresa::text); "
+    "PERFORM dbms_pipe.pack_message(to_char(public.ora_sysdate(), 'YYYY-MM-DD HH24:MI:SS')); "
+    "PERFORM dbms_pipe.pack_message(p_numero::bigint::text); "
+    "PERFORM dbms_pipe.pack_message(v_documento); "
+    "PERFORM dbms_pipe.pack_message('Requisição ' || v_documento || ', material ' || p_material::bigint "
+    "|| ': ' || v_reason || '.'); "
+    "PERFORM dbms_pipe.send_message(torva_fis.hostdb_ctb_pipe(), 0); END LOOP; END $$",
+    // TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA: writes the pending inconsistencies and
+    // forgets them.
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void "
-    "LANGUAGE sql AS $$ SELECT NULL::void $$",
+    "LANGUAGE plpgsql AS $$ DECLARE v_empresa numeric; v_data timestamp; v_chave numeric; "
+    "v_documento text; v_descricao text; BEGIN "
+    "WHILE dbms_pipe.receive_message(torva_fis.hostdb_ctb_pipe(), 0) = 0 LOOP "
+    "v_empresa := dbms_pipe.unpack_message_text()::numeric; "
+    "v_data := dbms_pipe.unpack_message_text()::timestamp; "
+    "v_chave := dbms_pipe.unpack_message_text()::numeric; "
+    "v_documento := dbms_pipe.unpack_message_text(); "
+    "v_descricao := dbms_pipe.unpack_message_text(); "
+    "INSERT INTO torva_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, "
+    "descricao_erro, usuario) VALUES (v_empresa, v_data, v_chave, 'REQ', v_documento, v_descricao, "
+    "public.ora_user()); END LOOP; END $$",
+    // TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA: forgets the pending inconsistencies and
+    // deletes the rows this session user recorded.
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_inconsistencia_contabil__zera_inconsistencia() RETURNS void "
-    "LANGUAGE sql AS $$ DELETE FROM torva_fis.inconsistencia_contabilizacao WHERE usuario = "
-    "public.ora_user() $$",
+    "LANGUAGE plpgsql AS $$ BEGIN PERFORM dbms_pipe.purge(torva_fis.hostdb_ctb_pipe()); "
+    "DELETE FROM torva_fis.inconsistencia_contabilizacao WHERE usuario = public.ora_user(); END $$",
 
     // Views.
     "CREATE OR REPLACE VIEW torva_mat.v_requisicao AS SELECT r.*, f.nome AS funcionario, "
@@ -140,6 +179,8 @@ constexpr const char* kRoutines[] = {
     "IF EXISTS (SELECT 1 FROM torva_ger.empenho e WHERE e.codigo_empenho = NEW.codigo_empenho "
     "AND e.bloqueio_contabil = 1) OR EXISTS (SELECT 1 FROM torva_fis.conta_contabil c "
     "WHERE c.conta = NEW.codigo_empenho AND c.bloqueio_contabil = 1) THEN "
+    "PERFORM torva_fis.hostdb_ctb_pendente(NEW.ano_requisicao, NEW.numero_requisicao, NEW.codigo_material, "
+    "NEW.codigo_empenho); "
     "RAISE EXCEPTION 'ORA-20900: CTB_ONLINE - Contabilização on-line recusou a operação. "
     "Verifique as inconsistências contábeis.'; END IF; "
     "IF (TG_OP = 'INSERT' AND NEW.valor_unitario IS NULL) OR (TG_OP = 'UPDATE' AND "
