@@ -62,7 +62,7 @@ BenchOptions BenchOptions::parse(const QStringList& args) {
         } else if (a == QLatin1String("--pg")) {
             o.pg = value();
         } else if (a == QLatin1String("--clerk-probe")) {
-            o.clerkProbe = value();
+            o.clerkProbe = true;
         } else if (a == QLatin1String("--clerk-number")) {
             o.clerkNumber = value().toInt();
         } else if (a == QLatin1String("--clerk-saves")) {

@@ -19,7 +19,7 @@ struct BenchOptions {
     int listingRows = 1000;      // internal: rows of the listing the probe prints
     int windowRounds = 7;        // openings of the list window per database
     QString pg;                  // libpq connection string: run the PostgreSQL figures on that server
-    QString clerkProbe;          // internal: save items as one clerk on this PostgreSQL database
+    bool clerkProbe = false;     // internal: save items as one clerk on the database named on standard input
     int clerkNumber = 0;         // internal: the clerk's requisition number
     int clerkSaves = 0;          // internal: items the clerk saves
     QString clerkGo;             // internal: the file whose creation starts the clerks

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -47,7 +48,11 @@ double balance(const QSqlDatabase& db) {
 
 } // namespace
 
-int runClerkProbe(const QString& conninfo, int numero, int saves, const QString& goFile) {
+int runClerkProbe(int numero, int saves, const QString& goFile) {
+    // The connection string comes on standard input: a command line is visible to every local user.
+    std::string line;
+    std::getline(std::cin, line);
+    const QString conninfo = QString::fromStdString(line).trimmed();
     const QString name = QStringLiteral("bench_clerk");
     int stored = 0, refused = 0, otherRefusals = 0;
     double seconds = 0;
@@ -129,9 +134,11 @@ ClerkFigures measureClerks(const QString& conninfo, int clerks, int saves) {
     for (int i = 0; i < clerks; ++i) {
         probes.push_back(std::make_unique<QProcess>());
         probes.back()->start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--clerk-probe"), target, QStringLiteral("--clerk-number"),
+                             {QStringLiteral("--clerk-probe"), QStringLiteral("--clerk-number"),
                               QString::number(kFirstNumero + i * saves), QStringLiteral("--clerk-saves"),
                               QString::number(saves), QStringLiteral("--clerk-go"), go});
+        probes.back()->write(target.toUtf8() + '\n');
+        probes.back()->closeWriteChannel();
     }
     for (auto& probe : probes)
         if (!probe->waitForReadyRead(120000) || probe->readLine().trimmed() != "ready")

@@ -16,8 +16,8 @@ struct ClerkFigures {
 };
 
 /// The clerk: once the go file exists, saves `saves` items, one into each requisition from 2024/numero
-/// on, in the database of conninfo, and prints its counts.
-int runClerkProbe(const QString& conninfo, int numero, int saves, const QString& goFile);
+/// on, in the database of the connection string on the first line of standard input, and prints its counts.
+int runClerkProbe(int numero, int saves, const QString& goFile);
 
 /// A fresh fixture database on the server of conninfo with stock for all but clerks/2 of the saves,
 /// `clerks` clerks saving `saves` items each at once; throws on any clerk's failure.

@@ -205,8 +205,8 @@ int run(const BenchOptions& o) {
         return runListWindowProbe(o.listWindowProbe, o.windowRounds);
     if (!o.listingProbe.isEmpty())
         return runListingProbe(o.listingProbe, o.listingRows, o.windowRounds);
-    if (!o.clerkProbe.isEmpty())
-        return runClerkProbe(o.clerkProbe, o.clerkNumber, o.clerkSaves, o.clerkGo);
+    if (o.clerkProbe)
+        return runClerkProbe(o.clerkNumber, o.clerkSaves, o.clerkGo);
     const int smallRows = std::max(1000, o.rows / 100);
     const QString smallPath = QFileInfo(o.dbPath).dir().filePath(QFileInfo(o.dbPath).completeBaseName() +
                                                                  QStringLiteral("-small.db"));
