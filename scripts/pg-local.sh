@@ -4,9 +4,10 @@
 #   pg-local.sh start DIR [--fast]   creates (first time) and starts a cluster listening only on a Unix
 #                                    socket in a folder only the cluster's owner may enter, with peer
 #                                    authentication (the operating-system user who started it may log in
-#                                    as "postgres" and as "torva", nobody else), the orafce extension
-#                                    and a database "torva" owned by the role "torva", which is no
-#                                    superuser; prints one line: the connection string.
+#                                    as "postgres", as "torva" and as a clerk, nobody else), the orafce
+#                                    extension, a database "torva" owned by the role "torva" (no
+#                                    superuser) and the clerks' logins "jsilva" and "msouza" in the group
+#                                    role "torva_clerk"; prints one line: the connection string.
 #   pg-local.sh stop DIR             stops it.
 #
 # The cluster is durable: a commit is acknowledged once it is on disk, so a crash, an immediate stop or
@@ -57,6 +58,9 @@ data="$home/data"
 socket="$home"
 port=5432
 conninfo="host=$socket port=$port dbname=torva user=torva"
+# The clerks' logins, members of the group role "torva_clerk" (the stand-in's schema grants it what a
+# clerk needs); the fixture's and the demo's users.
+clerks="jsilva msouza"
 
 psql_super() {
   as_server "$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$socket" -p "$port" -U postgres "$@"
@@ -111,12 +115,13 @@ synchronous_commit = $durable
 full_page_writes = $durable"
   # Who may log in: on the socket only, as the operating-system user the server reads from it (peer),
   # mapped to the roles that user may take: the cluster's owner and the one who runs this script (root
-  # for a cluster run by "postgres") may be the superuser "postgres" and the module's role "torva".
+  # for a cluster run by "postgres") may be the superuser "postgres", the schema's owner "torva" and
+  # each clerk's login.
   hba="# Written by scripts/pg-local.sh at every start.
 local all all peer map=torva"
   ident="# Written by scripts/pg-local.sh at every start."
   for system_user in $(printf '%s\n' "$(as_server id -un)" "$(id -un)" | sort -u); do
-    for role in postgres torva; do
+    for role in postgres torva $clerks; do
       ident="$ident
 torva $system_user $role"
     done
@@ -145,6 +150,13 @@ torva $system_user $role"
     # orafce's functions (NVL, DECODE, ...) are found before the built-in ones of the same name.
     psql_super -d postgres -c "ALTER ROLE torva SET search_path = oracle, pg_catalog, \"\$user\", public"
     psql_super -d postgres -c "CREATE DATABASE torva OWNER torva"
+  fi
+  if ! psql_super -d postgres -tAc "SELECT 1 FROM pg_roles WHERE rolname = 'torva_clerk'" | grep -q 1; then
+    psql_super -d postgres -c "CREATE ROLE torva_clerk NOLOGIN"
+    for clerk in $clerks; do
+      psql_super -d postgres -c "CREATE ROLE $clerk LOGIN IN ROLE torva_clerk"
+      psql_super -d postgres -c "ALTER ROLE $clerk SET search_path = oracle, pg_catalog, public"
+    done
   fi
   echo "$conninfo"
   ;;
