@@ -215,7 +215,8 @@ constexpr const char* kRoutines[] = {
 
     // Least privilege, where the server has the clerks' group role "torva_clerk" (scripts/pg-local.sh
     // makes it, with a login per clerk): the owner (the role that created the schema) keeps every right;
-    // a clerk reads the host's tables and writes only the requisitions and their items, takes numbers
+    // a clerk reads the host's tables and writes only the requisitions and their items (and the session
+    // parameters the host hands the module in TORVA_SESSION), takes numbers
     // from the sequences without setting them, and sees and clears only the accounting inconsistencies
     // of its own login. The stock lock (SELECT ... FOR UPDATE) needs UPDATE on the stock records, which a
     // trigger refuses to a clerk.
@@ -237,6 +238,7 @@ constexpr const char* kRoutines[] = {
     "GRANT SELECT ON public.dual TO torva_clerk; "
     "GRANT INSERT, UPDATE, DELETE ON torva_mat.requisicao, torva_mat.item_requisicao TO torva_clerk; "
     "GRANT DELETE ON torva_fis.inconsistencia_contabilizacao TO torva_clerk; "
+    "GRANT INSERT, DELETE ON torva.torva_session TO torva_clerk; "
     "GRANT UPDATE ON torva_mat.estoque TO torva_clerk; END IF; END $$",
 };
 
