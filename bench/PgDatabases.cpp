@@ -54,9 +54,9 @@ QString pgDatabaseName(const QString& conninfo) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
     if (!options) {
-        const std::string message = error ? error : "not a connection string";
+        // libpq's reason quotes the text, which may hold a password.
         PQfreemem(error);
-        throw std::runtime_error("--pg: " + message);
+        throw std::runtime_error("--pg: not a PostgreSQL connection string");
     }
     QString name;
     for (PQconninfoOption* o = options; o->keyword; ++o)
@@ -81,7 +81,8 @@ void createPgDatabaseIfMissing(const QString& conninfo, const QString& database)
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
             db::applyConnInfo(db, conninfo);
             if (!db.open())
-                throw std::runtime_error("cannot connect to " + conninfo.toStdString());
+                throw std::runtime_error("cannot connect to " +
+                                         hostdb::shownConnInfo(conninfo).toStdString());
             return db;
         },
         [&](QSqlDatabase& db) {

@@ -186,8 +186,15 @@ int nlsCalls(const QSqlDatabase& db) {
 }
 
 int pendingInconsistencies(const QSqlDatabase& db) {
-    if (isPostgres(db))
-        return 0; // a refused statement's transaction keeps nothing on PostgreSQL
+    if (isPostgres(db)) {
+        // Messages waiting in the session's pipe (PostgresRoutines), each one inconsistency.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT coalesce((SELECT items FROM dbms_pipe.db_pipes WHERE name = "
+                                   "torva_fis.hostdb_ctb_pipe()), 0)")) ||
+            !q.next())
+            throw std::runtime_error("hostdb: " + q.lastError().text().toStdString());
+        return q.value(0).toInt();
+    }
     return sessionFor(db).pendingInconsistencies.size();
 }
 

@@ -54,12 +54,12 @@ QString scalar(PGconn* conn, const QString& sql) {
 }
 
 QSqlDatabase connect(const QString& conninfo, const QString& connectionName) {
+    const QString shown = shownConnInfo(conninfo); // refuses text that is no connection string first
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db::applyConnInfo(db, conninfo);
     if (!db.open())
         throw std::runtime_error(
-            ("hostdb: cannot connect to PostgreSQL (" + conninfo + "): " + db.lastError().text())
-                .toStdString());
+            ("hostdb: cannot connect to PostgreSQL (" + shown + "): " + db.lastError().text()).toStdString());
     return db;
 }
 
@@ -169,6 +169,27 @@ QString schemaFingerprint() {
 }
 
 } // namespace
+
+QString shownConnInfo(const QString& conninfo) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+    if (!options) {
+        // libpq's reason quotes the text, which may hold a password.
+        PQfreemem(error);
+        throw std::runtime_error("hostdb: not a PostgreSQL connection string");
+    }
+    QStringList parts;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        // Secret options ("*" in their display flag: password, sslpassword) are shown masked.
+        const bool secret = o->dispchar && o->dispchar[0] == '*';
+        parts << QString::fromUtf8(o->keyword) + u'=' +
+                     (secret ? QStringLiteral("********") : QString::fromUtf8(o->val));
+    }
+    PQconninfoFree(options);
+    return parts.join(u' ');
+}
 
 QSqlDatabase openPostgres(const QString& conninfo, const QString& connectionName, const QString& user) {
     QSqlDatabase db = connect(conninfo, connectionName);

@@ -14,6 +14,11 @@ namespace hostdb {
 /// `user` (upper-cased). Creates the schema when the database has none of it. Throws std::runtime_error.
 QSqlDatabase openPostgres(const QString& conninfo, const QString& connectionName, const QString& user);
 
+/// A libpq connection string as it may be shown in a message: its options as keyword=value, the
+/// password (and any other secret option) masked. Throws std::runtime_error, quoting nothing of it, for
+/// text that is no connection string.
+QString shownConnInfo(const QString& conninfo);
+
 /// True when the database holds no table outside PostgreSQL's and orafce's own schemas.
 bool postgresIsEmpty(const QSqlDatabase& db);
 

@@ -22,6 +22,10 @@ namespace {
                   " WHERE codigo_material = p_material AND codigo_almoxarifado = p_almoxarifado"             \
                   " AND (data_atendimento IS NULL OR data_atendimento < " PG_DAY_END("p_data") "))"
 
+// A routine that writes what a clerk may not runs with its owner's rights, on a search path no caller
+// can change.
+#define PG_OWNER_RIGHTS "SECURITY DEFINER SET search_path = pg_catalog, public"
+
 // A setting of the session as a number, with its default.
 #define PG_SETTING(NAME, DEFAULT)                                                                            \
     "coalesce(nullif(current_setting('torva." NAME "', true), ''), '" DEFAULT "')"
@@ -31,9 +35,15 @@ constexpr const char* kRoutines[] = {
     "CREATE OR REPLACE FUNCTION public.ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$ "
     "SELECT (localtimestamp + " PG_SETTING("clock_offset",
                                            "0") "::bigint * interval '1 second')::timestamp(0) $$",
+    // A clerk's USER is the clerk's login; the host's own role (the owner, which tests and tools use to
+    // play any user) may name the user in a setting.
+    "CREATE OR REPLACE FUNCTION public.torva_is_clerk() RETURNS boolean LANGUAGE sql STABLE AS $$ "
+    "SELECT coalesce((SELECT pg_has_role(session_user, oid, 'MEMBER') FROM pg_roles "
+    "WHERE rolname = 'torva_clerk'), false) $$",
     "CREATE OR REPLACE FUNCTION public.ora_user() RETURNS varchar LANGUAGE sql STABLE AS $$ "
-    "SELECT coalesce(nullif(current_setting('torva.session_user', true), ''), "
-    "upper(session_user::text))::varchar $$",
+    "SELECT CASE WHEN public.torva_is_clerk() THEN upper(session_user::text) "
+    "ELSE coalesce(nullif(current_setting('torva.session_user', true), ''), upper(session_user::text)) "
+    "END::varchar $$",
 
     // The session state this stand-in keeps in settings, for a second connection of the module's to copy
     // (Oracle keeps package state in the session itself; the module's read connection needs the same).
@@ -138,13 +148,53 @@ constexpr const char* kRoutines[] = {
     "STABLE "
     "AS $$ SELECT descricao FROM torva_fro.equipamento WHERE codigo_equipamento = p $$",
 
-    // Online accounting. PostgreSQL rolls back everything a refused statement's transaction did, so the
-    // inconsistencies of a refused item are not kept for GRAVA_INCONSISTENCIA as they are on SQLite.
+    // Online accounting. A refused item's statement rolls back everything its transaction did, while the
+    // inconsistencies it leaves must outlive it (on Oracle they are package state): they wait in an orafce
+    // pipe of the session's own backend, which no transaction undoes, until GRAVA_INCONSISTENCIA writes them.
+    "CREATE OR REPLACE FUNCTION torva_fis.hostdb_ctb_pipe() RETURNS text LANGUAGE sql STABLE AS $$ "
+    "SELECT 'torva_ctb_' || pg_backend_pid() $$",
+    // Called by the item trigger just before it refuses an item charged to a closed commitment or
+    // account: one pending inconsistency per closed charge, as the SQLite stand-in's HOSTDB_CTB_PENDENTE.
+    "CREATE OR REPLACE FUNCTION torva_fis.hostdb_ctb_pendente(p_ano numeric, p_numero numeric, p_material "
+    "numeric, p_empenho numeric) RETURNS void LANGUAGE plpgsql AS $$ DECLARE v_empresa numeric; "
+    "v_empenho text; v_conta text; v_documento text; v_reason text; BEGIN "
+    "v_empresa := coalesce((SELECT codigo_empresa FROM torva_mat.requisicao WHERE ano_requisicao = p_ano "
+    "AND numero_requisicao = p_numero), torva.pkg_torva__get_empresa()); "
+    "v_empenho := (SELECT descricao FROM torva_ger.empenho WHERE codigo_empenho = p_empenho "
+    "AND bloqueio_contabil = 1); "
+    "v_conta := (SELECT descricao FROM torva_fis.conta_contabil WHERE conta = p_empenho "
+    "AND bloqueio_contabil = 1 LIMIT 1); "
+    "v_documento := p_ano::bigint || '/' || p_numero::bigint; "
+    "FOREACH v_reason IN ARRAY array_remove(ARRAY['Empenho ' || p_empenho::bigint || ' - ' || v_empenho "
+    "|| ' encerrado para a contabilização', 'Conta contábil ' || p_empenho::bigint || ' - ' || v_conta "
+    "|| ' bloqueada para lançamentos'], NULL) LOOP "
+    "PERFORM dbms_pipe.pack_message(v_empresa::text); "
+    "PERFORM dbms_pipe.pack_message(to_char(public.ora_sysdate(), 'YYYY-MM-DD HH24:MI:SS')); "
+    "PERFORM dbms_pipe.pack_message(p_numero::bigint::text); "
+    "PERFORM dbms_pipe.pack_message(v_documento); "
+    "PERFORM dbms_pipe.pack_message('Requisição ' || v_documento || ', material ' || p_material::bigint "
+    "|| ': ' || v_reason || '.'); "
+    "PERFORM dbms_pipe.send_message(torva_fis.hostdb_ctb_pipe(), 0); END LOOP; END $$",
+    // TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA: writes the pending inconsistencies and
+    // forgets them.
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void "
-    "LANGUAGE sql AS $$ SELECT NULL::void $$",
+    "LANGUAGE plpgsql " PG_OWNER_RIGHTS
+    " AS $$ DECLARE v_empresa numeric; v_data timestamp; v_chave numeric; "
+    "v_documento text; v_descricao text; BEGIN "
+    "WHILE dbms_pipe.receive_message(torva_fis.hostdb_ctb_pipe(), 0) = 0 LOOP "
+    "v_empresa := dbms_pipe.unpack_message_text()::numeric; "
+    "v_data := dbms_pipe.unpack_message_text()::timestamp; "
+    "v_chave := dbms_pipe.unpack_message_text()::numeric; "
+    "v_documento := dbms_pipe.unpack_message_text(); "
+    "v_descricao := dbms_pipe.unpack_message_text(); "
+    "INSERT INTO torva_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, "
+    "descricao_erro, usuario) VALUES (v_empresa, v_data, v_chave, 'REQ', v_documento, v_descricao, "
+    "public.ora_user()); END LOOP; END $$",
+    // TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA: forgets the pending inconsistencies and
+    // deletes the rows this session user recorded.
     "CREATE OR REPLACE FUNCTION torva_fis.pkg_inconsistencia_contabil__zera_inconsistencia() RETURNS void "
-    "LANGUAGE sql AS $$ DELETE FROM torva_fis.inconsistencia_contabilizacao WHERE usuario = "
-    "public.ora_user() $$",
+    "LANGUAGE plpgsql " PG_OWNER_RIGHTS " AS $$ BEGIN PERFORM dbms_pipe.purge(torva_fis.hostdb_ctb_pipe()); "
+    "DELETE FROM torva_fis.inconsistencia_contabilizacao WHERE usuario = public.ora_user(); END $$",
 
     // Views.
     "CREATE OR REPLACE VIEW torva_mat.v_requisicao AS SELECT r.*, f.nome AS funcionario, "
@@ -163,6 +213,8 @@ constexpr const char* kRoutines[] = {
     "IF EXISTS (SELECT 1 FROM torva_ger.empenho e WHERE e.codigo_empenho = NEW.codigo_empenho "
     "AND e.bloqueio_contabil = 1) OR EXISTS (SELECT 1 FROM torva_fis.conta_contabil c "
     "WHERE c.conta = NEW.codigo_empenho AND c.bloqueio_contabil = 1) THEN "
+    "PERFORM torva_fis.hostdb_ctb_pendente(NEW.ano_requisicao, NEW.numero_requisicao, NEW.codigo_material, "
+    "NEW.codigo_empenho); "
     "RAISE EXCEPTION 'ORA-20900: CTB_ONLINE - Contabilização on-line recusou a operação. "
     "Verifique as inconsistências contábeis.'; END IF; "
     "IF (TG_OP = 'INSERT' AND NEW.valor_unitario IS NULL) OR (TG_OP = 'UPDATE' AND "
@@ -174,7 +226,8 @@ constexpr const char* kRoutines[] = {
     "CREATE TRIGGER trg_item_requisicao BEFORE INSERT OR UPDATE ON torva_mat.item_requisicao "
     "FOR EACH ROW EXECUTE FUNCTION torva_mat.trg_item_requisicao()",
     // A deleted header takes its items (so their stock returns) and its reservations with it.
-    "CREATE OR REPLACE FUNCTION torva_mat.trg_requisicao_d() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+    "CREATE OR REPLACE FUNCTION torva_mat.trg_requisicao_d() RETURNS trigger LANGUAGE "
+    "plpgsql " PG_OWNER_RIGHTS " AS $$ BEGIN "
     "DELETE FROM torva_mat.item_requisicao WHERE ano_requisicao = OLD.ano_requisicao "
     "AND numero_requisicao = OLD.numero_requisicao; DELETE FROM torva_mat.requisicao_reservado "
     "WHERE ano_requisicao = OLD.ano_requisicao AND numero_requisicao = OLD.numero_requisicao; "
@@ -182,6 +235,34 @@ constexpr const char* kRoutines[] = {
     "DROP TRIGGER IF EXISTS trg_requisicao_d ON torva_mat.requisicao",
     "CREATE TRIGGER trg_requisicao_d AFTER DELETE ON torva_mat.requisicao "
     "FOR EACH ROW EXECUTE FUNCTION torva_mat.trg_requisicao_d()",
+
+    // Least privilege, where the server has the clerks' group role "torva_clerk" (scripts/pg-local.sh
+    // makes it, with a login per clerk): the owner (the role that created the schema) keeps every right;
+    // a clerk reads the host's tables and writes only the requisitions and their items (and the session
+    // parameters the host hands the module in TORVA_SESSION), takes numbers
+    // from the sequences without setting them, and sees and clears only the accounting inconsistencies
+    // of its own login. The stock lock (SELECT ... FOR UPDATE) needs UPDATE on the stock records, which a
+    // trigger refuses to a clerk.
+    "CREATE OR REPLACE FUNCTION torva_mat.trg_estoque_u() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+    "IF public.torva_is_clerk() THEN "
+    "RAISE EXCEPTION 'ORA-01031: insufficient privileges'; END IF; RETURN NEW; END $$",
+    "DROP TRIGGER IF EXISTS trg_estoque_u ON torva_mat.estoque",
+    "CREATE TRIGGER trg_estoque_u BEFORE UPDATE ON torva_mat.estoque "
+    "FOR EACH ROW EXECUTE FUNCTION torva_mat.trg_estoque_u()",
+    "ALTER TABLE torva_fis.inconsistencia_contabilizacao ENABLE ROW LEVEL SECURITY",
+    "DROP POLICY IF EXISTS own_login ON torva_fis.inconsistencia_contabilizacao",
+    "CREATE POLICY own_login ON torva_fis.inconsistencia_contabilizacao USING (usuario = public.ora_user())",
+    "DO $$ DECLARE s text; BEGIN IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'torva_clerk') THEN "
+    "FOREACH s IN ARRAY ARRAY['torva', 'torva_mat', 'torva_fis', 'torva_ger', 'torva_rh', 'torva_fro', "
+    "'torva_man', 'torva_pcp', 'torva_ven'] LOOP "
+    "EXECUTE format('GRANT USAGE ON SCHEMA %I TO torva_clerk', s); "
+    "EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO torva_clerk', s); "
+    "EXECUTE format('GRANT USAGE ON ALL SEQUENCES IN SCHEMA %I TO torva_clerk', s); END LOOP; "
+    "GRANT SELECT ON public.dual TO torva_clerk; "
+    "GRANT INSERT, UPDATE, DELETE ON torva_mat.requisicao, torva_mat.item_requisicao TO torva_clerk; "
+    "GRANT DELETE ON torva_fis.inconsistencia_contabilizacao TO torva_clerk; "
+    "GRANT INSERT, DELETE ON torva.torva_session TO torva_clerk; "
+    "GRANT UPDATE ON torva_mat.estoque TO torva_clerk; END IF; END $$",
 };
 
 // TORVA.PKG_ERRO.MENSAGEM_ERRO from the same table of known errors as the SQLite routine.

@@ -126,10 +126,11 @@ QString postgresType(const QString& declared) {
     const QString size = m.captured(2).remove(QLatin1Char(' '));
     if (base == QLatin1String("NUMBER"))
         return QStringLiteral("numeric") + size;
+    const QLatin1String binary(" COLLATE \"C\"");
     if (base == QLatin1String("VARCHAR2") || base == QLatin1String("VARCHAR"))
-        return QStringLiteral("varchar") + size;
+        return QStringLiteral("varchar") + size + binary;
     if (base == QLatin1String("CHAR"))
-        return QStringLiteral("char") + size;
+        return QStringLiteral("char") + size + binary;
     if (base == QLatin1String("DATE"))
         return QStringLiteral("timestamp(0)");
     if (base == QLatin1String("BLOB"))
@@ -137,7 +138,7 @@ QString postgresType(const QString& declared) {
     if (base == QLatin1String("INTEGER"))
         return QStringLiteral("bigint");
     if (base == QLatin1String("TEXT") || base == QLatin1String("CLOB"))
-        return QStringLiteral("text");
+        return QStringLiteral("text") + binary;
     throw std::runtime_error(("hostdb: unknown column type " + declared).toStdString());
 }
 

@@ -17,7 +17,9 @@ QStringList postgresRoutineStatements();
 /// The PostgreSQL name of a stand-in object name: "TORVA_MAT__REQUISICAO" -> "torva_mat.requisicao".
 QString postgresName(const QString& sqliteName);
 
-/// The PostgreSQL column type of a declared SQLite column type ("NUMBER(15,3)" -> "numeric(15,3)").
+/// The PostgreSQL column type of a declared SQLite column type ("NUMBER(15,3)" -> "numeric(15,3)"). Text
+/// types take the binary collation ("VARCHAR2(30)" -> "varchar(30) COLLATE \"C\""): texts order and
+/// compare by their characters' codes, as on Oracle and SQLite, whatever the database's own collation.
 QString postgresType(const QString& declared);
 
 } // namespace hostdb

@@ -21,8 +21,10 @@ if [ "${1:-}" = "--postgres" ]; then
     echo "$output" >&2
     exit 1
   fi
-  target=(--pg "$conninfo")
-  where="the local PostgreSQL server ($conninfo)"
+  # The window opens as a clerk's login, which may do only what a clerk may; the schema's owner "torva"
+  # created the demo.
+  target=(--pg "$conninfo user=jsilva" --user JSILVA)
+  where="the local PostgreSQL server ($conninfo user=jsilva)"
 else
   target=(--db "$db")
   where="$db"

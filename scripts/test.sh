@@ -9,14 +9,9 @@ bash "$root/scripts/check-layers.sh"
 bash "$root/scripts/build.sh"
 build="${TORVA_BUILD_DIR:-$root/build}"
 bash "$root/scripts/check-static-init.sh" "$build"
-# The database tests run on the file and on a local PostgreSQL server, stopped however the tests end.
-pg_dir="$build/pg"
-trap 'bash "$root/scripts/pg-local.sh" stop "$pg_dir"' EXIT
-if ! conninfo="$(bash "$root/scripts/pg-local.sh" start "$pg_dir")"; then
-  echo "==> FAILED: the local PostgreSQL server for the database tests could not be started" >&2
-  exit 1
-fi
-echo "==> PostgreSQL test server: $conninfo"
+# The database tests run on the file and on the build's local PostgreSQL server, which CTest's fixture
+# starts before them (start_server_pg: a server that cannot start fails it, and every test on the
+# server with it) and stops after them (stop_server_pg).
 echo "==> Running tests"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

@@ -1,5 +1,7 @@
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/ScratchQuery.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
@@ -65,35 +67,62 @@ private slots:
                                 "****** Mensagem Técnica ******\nfalha qualquer\n"));
     }
 
+    // Inconsistencies recorded before, or left by an item the online accounting refused in the module's
+    // transaction (rolled back whole); the list shows them and they are cleared afterwards.
     void accountingErrorListsInconsistenciesAndClears_data() {
-        QTest::addColumn<bool>("recorded");
-        QTest::newRow("with inconsistencies") << true;
-        QTest::newRow("none recorded") << false;
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("description"); // empty: the list is not shown
+        QTest::newRow("recorded before") << "recorded"
+                                         << "Conta sem centro de custo";
+        QTest::newRow("refused item") << "refused"
+                                      << "Requisição 2024/1, material 1001: Empenho 3006 - "
+                                         "MANUTENÇÃO PREDIAL encerrado para a contabilização.";
+        QTest::newRow("none recorded") << "none" << QString();
     }
     void accountingErrorListsInconsistenciesAndClears() {
-        QFETCH(bool, recorded);
+        QFETCH(QString, source);
+        QFETCH(QString, description);
         TF_Erro dialog;
         QSqlQuery q(host->db);
-        if (recorded)
-            QVERIFY(
-                q.exec("INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
-                       "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, '2024-03-05 00:00:00', 1, 'REQ', '1', "
-                       "'Conta sem centro de custo')"));
         hostdb::setClockOffset(host->db, 0);
+        QString error = QStringLiteral("ORA-20001: erro CTB_ONLINE na conta");
+        if (source == QLatin1String("recorded"))
+            QVERIFY(q.exec(hostdb::forDatabase(
+                host->db,
+                "INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
+                "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (1, ORA_SYSDATE(), 1, 'REQ', '1', "
+                "'Conta sem centro de custo')")));
+        if (source == QLatin1String("refused")) {
+            host->session->startTransaction();
+            try {
+                db::ScratchQuery insert(
+                    db::kDataBaseAlias,
+                    {"INSERT INTO TORVA_MAT.ITEM_REQUISICAO (ANO_REQUISICAO, "
+                     "NUMERO_REQUISICAO, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                     "QUANTIDADE_RETIRADA, CODIGO_EMPENHO) VALUES (2024, 1, 1001, 1, 5, 3006)"});
+                insert.execSql();
+                QFAIL("the online accounting stored an item charged to a closed commitment");
+            } catch (const db::DatabaseError& e) {
+                host->session->rollback();
+                error = e.what();
+            }
+            QVERIFY2(error.contains("CTB_ONLINE"), qPrintable(error));
+        }
         db::StatementTrace::Recorder trace;
         QStringList shown;
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
             auto* list = qobject_cast<errors::TF_ProcessarContabilizacaoInconsistencia*>(w);
             QVERIFY(list);
             shown << w->windowTitle() << list->sEmpresaContabil << list->sPeriodoContabil
-                  << list->Grid->footerText(0);
+                  << list->Grid->footerText(0)
+                  << list->Q_Inconsistencia->fieldByName("DESCRICAO_ERRO").asString();
             w->close();
         });
-        dialog.Translate(nullptr, std::runtime_error("ORA-20001: erro CTB_ONLINE na conta"));
-        if (recorded) {
+        dialog.Translate(nullptr, std::runtime_error(error.toStdString()));
+        if (!description.isEmpty()) {
             const QString today = QDate::currentDate().toString("dd/MM/yyyy");
             QCOMPARE(shown, QStringList({"Inconsistências Contábeis", "METALúRGICA ARAUCáRIA LTDA",
-                                         today + " a " + today, "Total:1"}));
+                                         today + " a " + today, "Total:1", description}));
         } else {
             QVERIFY(shown.isEmpty());
         }
@@ -104,7 +133,8 @@ private slots:
         QCOMPARE(sent.last(),
                  QStringLiteral("BEGIN  TORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
                                 "  DELETE TORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
-        QVERIFY(q.exec("SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"));
+        QVERIFY(q.exec(
+            hostdb::forDatabase(host->db, "SELECT COUNT(*) FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
     }

@@ -23,12 +23,13 @@ private slots:
         const QString longText =
             QString("Conta contábil sem centro de custo informado. ").repeated(7).trimmed();
         QSqlQuery q(host.db);
-        QVERIFY(q.exec(
+        QVERIFY(q.exec(hostdb::forDatabase(
+            host.db,
             "INSERT INTO TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
             "DOCUMENTO, DESCRICAO_ERRO) VALUES "
             "(1, '2024-03-05 00:00:00', 17, 'REQ', '2024/15', 'Empenho bloqueado'), "
             "(1, '2024-03-04 00:00:00', 18, 'REQ', '2024/16', '" +
-            longText + "')"));
+                longText + "')")));
         hostdb::setClockOffset(host.db, 0);
         TF_ProcessarContabilizacaoInconsistencia window;
         window.Q_Inconsistencia->open();

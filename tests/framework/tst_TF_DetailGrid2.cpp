@@ -163,7 +163,9 @@ class tst_TF_DetailGrid2 : public QObject {
 
     QString stored(int code, const QString& column = "RAZAO_SOCIAL") {
         QSqlQuery q(host->db);
-        q.exec(QString("SELECT %1 FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = %2").arg(column).arg(code));
+        q.exec(hostdb::forDatabase(
+            host->db,
+            QString("SELECT %1 FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = %2").arg(column).arg(code)));
         return q.next() ? q.value(0).toString() : QString("<none>");
     }
     QString current(const QString& field) { return Q_Empresa->fieldByName(field).asString(); }

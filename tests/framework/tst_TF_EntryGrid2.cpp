@@ -225,8 +225,9 @@ private slots:
         table->post();
         QVERIFY(table->locate("CODIGO_EMPRESA", hostdb::fixture::filial));
         const int row = table->currentRow();
-        QSqlQuery(s.host.db).exec("UPDATE TORVA_FIS__EMPRESA SET RAZAO_SOCIAL = 'FILIAL RENOMEADA' "
-                                  "WHERE CODIGO_EMPRESA = 2");
+        QSqlQuery(s.host.db).exec(hostdb::forDatabase(
+            s.host.db,
+            "UPDATE TORVA_FIS__EMPRESA SET RAZAO_SOCIAL = 'FILIAL RENOMEADA' WHERE CODIGO_EMPRESA = 2"));
         db::StatementTrace::Recorder trace;
         s.window.AtualizaValueFields("CODIGO_EMPRESA");
         QCOMPARE(table->fieldByName("RAZAO_SOCIAL").asString(), QString("FILIAL RENOMEADA"));
@@ -237,19 +238,22 @@ private slots:
         QCOMPARE(trace.entries().front().params.size(), 2);
         QVERIFY(table->updatesPending()); // the other row's change is still waiting
         QSqlQuery stored(s.host.db);
-        QVERIFY(stored.exec("SELECT RAZAO_SOCIAL FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 1") &&
+        QVERIFY(stored.exec(hostdb::forDatabase(
+                    s.host.db, "SELECT RAZAO_SOCIAL FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 1")) &&
                 stored.next());
         QCOMPARE(stored.value(0).toString(), QString("Metalúrgica Araucária Ltda"));
         QVERIFY(table->locate("CODIGO_EMPRESA", 1));
         QCOMPARE(table->fieldByName("RAZAO_SOCIAL").asString(), QString("AINDA NAO GRAVADA"));
         table->applyUpdates(); // applied later, it writes what the user typed
         table->commitUpdates();
-        QVERIFY(stored.exec("SELECT RAZAO_SOCIAL FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 1") &&
+        QVERIFY(stored.exec(hostdb::forDatabase(
+                    s.host.db, "SELECT RAZAO_SOCIAL FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 1")) &&
                 stored.next());
         QCOMPARE(stored.value(0).toString(), QString("AINDA NAO GRAVADA"));
 
         QVERIFY(table->locate("CODIGO_EMPRESA", hostdb::fixture::filial));
-        QSqlQuery(s.host.db).exec("DELETE FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 2");
+        QSqlQuery(s.host.db).exec(
+            hostdb::forDatabase(s.host.db, "DELETE FROM TORVA_FIS__EMPRESA WHERE CODIGO_EMPRESA = 2"));
         trace.clear();
         s.window.AtualizaValueFields("CODIGO_EMPRESA");
         QCOMPARE(table->fieldByName("RAZAO_SOCIAL").asString(), QString("FILIAL RENOMEADA"));

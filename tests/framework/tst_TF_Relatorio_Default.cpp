@@ -21,7 +21,8 @@ QByteArray pngOf(const QColor& colour) {
 
 void setLogo(QSqlDatabase& db, const QVariant& logo) {
     QSqlQuery update(db);
-    update.prepare("UPDATE TORVA_FIS__EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 1");
+    update.prepare(
+        hostdb::forDatabase(db, "UPDATE TORVA_FIS__EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 1"));
     update.addBindValue(logo);
     QVERIFY(update.exec());
 }

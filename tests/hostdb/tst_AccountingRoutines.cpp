@@ -50,8 +50,9 @@ private slots:
 
         f.value(kGrava);
         QCOMPARE(hostdb::pendingInconsistencies(f.db()), 0);
-        QSqlQuery q("SELECT CODIGO_EMPRESA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, DATA "
-                    "FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO",
+        QSqlQuery q(hostdb::forDatabase(f.db(),
+                                        "SELECT CODIGO_EMPRESA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, "
+                                        "DATA FROM TORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"),
                     f.db());
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), fx::matriz);

@@ -176,13 +176,16 @@ private slots:
         int number = 50;
         for (auto issue = issues.cbegin(); issue != issues.cend(); ++issue) {
             QSqlQuery insert(host->db);
-            QVERIFY2(insert.exec(QString("INSERT INTO TORVA_MAT__ITEM_REQUISICAO (ANO_REQUISICAO, "
-                                         "NUMERO_REQUISICAO, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
-                                         "QUANTIDADE_RETIRADA) VALUES (2024, %1, %2, %3, %4)")
-                                     .arg(number++)
-                                     .arg(material)
-                                     .arg(issue.key())
-                                     .arg(issue.value())),
+            QVERIFY2(insert.exec(
+                         hostdb::forDatabase(host->db, QString("INSERT INTO TORVA_MAT__ITEM_REQUISICAO "
+                                                               "(ANO_REQUISICAO, NUMERO_REQUISICAO, "
+                                                               "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                                               "QUANTIDADE_RETIRADA) VALUES (2024, %1, %2, "
+                                                               "%3, %4)")
+                                                           .arg(number++)
+                                                           .arg(material)
+                                                           .arg(issue.key())
+                                                           .arg(issue.value()))),
                      qPrintable(insert.lastError().text()));
         }
         hostdb::setCompany(host->db, 0);
@@ -392,7 +395,7 @@ private slots:
 
     // A failing stock routine reaches the application's error handler; the window stays open.
     void databaseErrorReachesTheHandler() {
-        QSqlQuery(host->db).exec("DROP TABLE TORVA_MAT__MOVIMENTO_ESTOQUE");
+        QSqlQuery(host->db).exec(hostdb::forDatabase(host->db, "DROP TABLE TORVA_MAT__MOVIMENTO_ESTOQUE"));
         typeMaterial(QString::number(parafuso));
         QCOMPARE(errors.size(), 1);
         QVERIFY(window->isVisible());

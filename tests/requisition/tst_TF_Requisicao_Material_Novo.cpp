@@ -54,9 +54,11 @@ public:
     void readMovementType() {
         db::Dataset& header = *MainTable;
         QSqlQuery q(QSqlDatabase::database(connection));
-        q.prepare("SELECT INFORMAR_ORDEM_SERVICO, ORDEM_SERVICO, INFORMAR_ORDEM_PRODUCAO, "
-                  "INFORMAR_DOCUMENTO_INTEGRACAO FROM TORVA_MAT__TIPO_MOVIMENTACAO WHERE "
-                  "CODIGO_TIPO_MOVIMENTACAO = ?");
+        q.prepare(
+            hostdb::forDatabase(QSqlDatabase::database(connection),
+                                "SELECT INFORMAR_ORDEM_SERVICO, ORDEM_SERVICO, INFORMAR_ORDEM_PRODUCAO, "
+                                "INFORMAR_DOCUMENTO_INTEGRACAO FROM TORVA_MAT__TIPO_MOVIMENTACAO WHERE "
+                                "CODIGO_TIPO_MOVIMENTACAO = ?"));
         q.addBindValue(header.fieldByName("CODIGO_TIPO_MOVIMENTACAO").value());
         const bool found = q.exec() && q.next();
         const char* fields[] = {"INFORMAR_ORDEM_SERVICO", "ORDEM_SERVICO", "INFORMAR_ORDEM_PRODUCAO",
@@ -143,7 +145,7 @@ class TestRequisicaoMaterialNovo : public QObject {
         }
         QVariant scalar(const QString& sql) const {
             QSqlQuery q(host.db);
-            return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+            return q.exec(hostdb::forDatabase(host.db, sql)) && q.next() ? q.value(0) : QVariant();
         }
     };
 
@@ -227,10 +229,10 @@ private slots:
         QFETCH(bool, naoAtendidas);
         QFETCH(QList<int>, numbers);
         Setup s;
-        QSqlQuery(s.host.db).exec(
-            "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
-            "ATENDIDA, USO_INTERNO, CODIGO_FUNCIONARIO, CODIGO_EMPRESA, AUTOMATICO) "
-            "VALUES (2024, 50, '2024-06-07 10:00:00', NULL, 'MANUAL', 2, 2, 0)");
+        QSqlQuery(s.host.db).exec(hostdb::forDatabase(
+            s.host.db, "INSERT INTO TORVA_MAT__REQUISICAO (ANO_REQUISICAO, NUMERO_REQUISICAO, DATA, "
+                       "ATENDIDA, USO_INTERNO, CODIGO_FUNCIONARIO, CODIGO_EMPRESA, AUTOMATICO) "
+                       "VALUES (2024, 50, '2024-06-07 10:00:00', NULL, 'MANUAL', 2, 2, 0)"));
         s.show();
         // A tick alone changes nothing until the search button is pressed.
         s.find<QCheckBox>("CheckBox1")->setChecked(atendidas);
@@ -271,7 +273,7 @@ private slots:
         Setup s;
         s.show();
         db::StatementTrace::Recorder trace;
-        const int year = s.scalar("SELECT strftime('%Y', ORA_SYSDATE())").toInt();
+        const int year = s.scalar("SELECT ORA_SYSDATE()").toDateTime().date().year();
         QMap<QString, QVariant> defaults;
         ui::ModalRunner::ScopedHook hook([&](QWidget*) {
             for (const char* name :
@@ -576,8 +578,10 @@ private slots:
     void missingSequenceStopsTheNewRequisition() {
         Setup s;
         s.show();
-        QSqlQuery(s.host.db).exec(
-            "DELETE FROM ORA_SEQUENCES WHERE SEQUENCE_NAME = 'TORVA_MAT.SQ_NUMERO_REQUISICAO'");
+        QSqlQuery(s.host.db).exec(s.host.db.driverName() == QLatin1String("QPSQL")
+                                      ? "DROP SEQUENCE torva_mat.sq_numero_requisicao"
+                                      : "DELETE FROM ORA_SEQUENCES WHERE SEQUENCE_NAME = "
+                                        "'TORVA_MAT.SQ_NUMERO_REQUISICAO'");
         bool opened = false;
         ui::ModalRunner::ScopedHook hook([&](QWidget*) { opened = true; });
         s.click("B_Novo");

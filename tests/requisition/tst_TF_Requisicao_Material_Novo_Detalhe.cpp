@@ -20,6 +20,8 @@
 #include "search/TF_PesquisaGlobal5.h"
 #include "support/HostFixture.h"
 
+#include <QSqlError>
+
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -137,14 +139,14 @@ class TestRequisicaoDetalhe : public QObject {
 
     QVariant stored(const QString& sql) {
         QSqlQuery q(host->db);
-        if (!q.exec(sql) || !q.next())
+        if (!q.exec(hostdb::forDatabase(host->db, sql)) || !q.next())
             return QVariant();
         return q.value(0);
     }
 
     void exec(const QString& sql) {
         QSqlQuery q(host->db);
-        QVERIFY2(q.exec(sql), qPrintable(sql));
+        QVERIFY2(q.exec(hostdb::forDatabase(host->db, sql)), qPrintable(sql + ": " + q.lastError().text()));
     }
 
     // Drops what the test left unsaved and closes the window, so that closing asks nothing.
@@ -504,8 +506,8 @@ private slots:
                 QVERIFY(!window->isVisible());
             }
         });
-        QCOMPARE(stored("SELECT DATA FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 1").toString(),
-                 QString("2024-06-20 00:00:00"));
+        QCOMPARE(stored("SELECT DATA FROM TORVA_MAT__REQUISICAO WHERE NUMERO_REQUISICAO = 1").toDateTime(),
+                 QDateTime(QDate(2024, 6, 20), QTime(0, 0)));
         QCOMPARE(messages->texts(), questions);
     }
 

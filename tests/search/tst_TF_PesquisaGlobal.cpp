@@ -111,6 +111,8 @@ private slots:
 
     // A union ordered by its unnamed expression column: the database refuses the ordering.
     void refusedOrderingRestoresTheList() {
+        if (fixture->host.db.driverName() == QLatin1String("QPSQL"))
+            QSKIP("The server names the expression column itself (\"UPPER\") and orders by it");
         dialog->Query->setSql({"select upper(nome) from TORVA_RH.Funcionario",
                                "union all select nome from TORVA_RH.Funcionario"});
         dialog->WordSearch = false;

@@ -141,7 +141,8 @@ private slots:
         QVERIFY(codes);
         QCOMPARE(*codes, ticked);
         QSqlQuery stored(fixture->host.db);
-        QVERIFY(stored.exec("SELECT COUNT(*) FROM TORVA_MAT__ALMOXARIFADO"));
+        QVERIFY(stored.exec(
+            hostdb::forDatabase(fixture->host.db, "SELECT COUNT(*) FROM TORVA_MAT__ALMOXARIFADO")));
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toInt(), 6);
         for (const QString& statement : fixture->trace.statements())
@@ -196,7 +197,8 @@ private slots:
         // A search that fails gives no list, with the database's reason in the log.
         dialog->parametrosPesquisa.Sql = "SELECT NADA FROM TORVA_MAT.ALMOXARIFADO";
         dialog->parametrosPesquisa.ResultField = 3;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^multi-select search failed: .*NADA"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^multi-select search failed: .*NADA",
+                                                              QRegularExpression::CaseInsensitiveOption));
         QVERIFY(!dialog->Open());
         QCOMPARE(dialog->parametrosPesquisa.ResultField, QVariant(1));
     }

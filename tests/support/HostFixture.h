@@ -76,6 +76,7 @@ private:
 /// Adds warehouse 6 "CAIXA D'ÁGUA" (company 1, active), a name that holds a single quote.
 inline void addQuotedWarehouse(const QSqlDatabase& db) {
     QSqlQuery insert(db);
-    insert.exec("INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, CENTRAL, "
-                "ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)");
+    insert.exec(hostdb::forDatabase(db,
+                                    "INSERT INTO TORVA_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, "
+                                    "CODIGO_EMPRESA, CENTRAL, ATIVO) VALUES (6, 'CAIXA D''ÁGUA', 1, 0, 1)"));
 }

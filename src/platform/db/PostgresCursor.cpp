@@ -90,8 +90,10 @@ void PostgresCursor::readColumns() {
     oids_.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         oids_[size_t(i)] = PQftype(r, i);
-        // Oracle gives unquoted names in upper case; fields are found without regard to case.
-        columns_[size_t(i)].name = QString::fromUtf8(PQfname(r, i)).toUpper();
+        // The server folds unquoted names to lower case where Oracle folds them to upper case; a quoted
+        // name ("Código") keeps its case on both, and the lookup dialogs write it back into their search.
+        const QString name = QString::fromUtf8(PQfname(r, i));
+        columns_[size_t(i)].name = name == name.toLower() ? name.toUpper() : name;
         columns_[size_t(i)].type = typeOf(oids_[size_t(i)], PQfmod(r, i));
     }
 }

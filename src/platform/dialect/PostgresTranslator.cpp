@@ -65,6 +65,36 @@ bool isSetRole(const SqlNodes& nodes) {
     return role >= 0 && nodes[role].isWord("ROLE");
 }
 
+// Whether the select-list item that ends the output so far (its last node at `item`) stands alone: it
+// follows SELECT, DISTINCT or a comma of a select list, and `next` (the node after it) ends it.
+bool isWholeSelectItem(const SqlNodes& out, int item, const SqlNodes& list, int next) {
+    if (next >= 0 && !list[next].isOp(",") && !list[next].isWord("FROM"))
+        return false;
+    for (int k = previousSignificant(out, item); k >= 0; k = previousSignificant(out, k)) {
+        const SqlNode& node = out[k];
+        if (node.isWord("SELECT"))
+            return true;
+        if (node.isWord("DISTINCT") || node.isWord("UNIQUE")) {
+            k = previousSignificant(out, k);
+            return k >= 0 && out[k].isWord("SELECT");
+        }
+        if (!node.isOp(",") && (k == previousSignificant(out, item)))
+            return false; // something before the item belongs to it (an operator, a keyword)
+        if (node.isWord("FROM") || node.isWord("BY") || node.isWord("WHERE") || node.isWord("SET") ||
+            node.isWord("VALUES") || node.isWord("INTO") || node.isWord("HAVING") || node.isWord("ON") ||
+            node.isWord("USING"))
+            return false;
+    }
+    return false;
+}
+
+// Oracle's row identifier is PostgreSQL's ctid (the row's place, good until the row changes); a
+// select-list item of its own keeps the name ROWID, so that the caller finds its column.
+SqlNode rowIdentifier(const SqlNodes& out, int item, const SqlNodes& list, int next) {
+    return SqlNode::word(isWholeSelectItem(out, item, list, next) ? QStringLiteral("ctid AS rowid")
+                                                                  : QStringLiteral("ctid"));
+}
+
 // DECODE(e, s1, r1, ..., d) -> CASE WHEN (e) = (s1) THEN r1 ... ELSE d END, with "(e) IS NULL" for a NULL
 // search value: NULL matches NULL, as in DECODE, and only the chosen branch is evaluated. Plain
 // comparisons let PostgreSQL take a bind's type from the other side.
@@ -263,6 +293,11 @@ PostgresTranslation PostgresTranslator::translate(const QString& oracleSql) {
                 continue;
             if (statement[0].isWord("BEGIN") || statement[0].isWord("END") || statement[0].isWord("DECLARE"))
                 throw std::runtime_error("Nested PL/SQL blocks are not supported");
+            if (isSetRole(statement)) {
+                // As a statement of its own: nothing of it, its password least of all, reaches the server.
+                add(QStringLiteral("SELECT NULL WHERE false"));
+                continue;
+            }
             const bool isCall = isName(statement[0]) && !statement[0].isWord("SELECT") &&
                                 !statement[0].isWord("INSERT") && !statement[0].isWord("UPDATE") &&
                                 !statement[0].isWord("DELETE");
@@ -364,12 +399,19 @@ void PostgresTranslator::mapNames(SqlNodes& list) {
             continue;
         }
         const int previous = lastSignificant(out);
+        const QString upper = node.isKind(Kind::Word) ? node.token.text.toUpper() : QString();
+        const int next = nextSignificant(list, i);
+        if (upper == QLatin1String("ROWID") && (next < 0 || !list[next].group)) {
+            // T.ROWID: the item starts at T.
+            const int start = previous >= 0 && out[previous].isOp(".") ? previousSignificant(out, previous)
+                                                                       : int(out.size());
+            out.push_back(rowIdentifier(out, start, list, next));
+            continue;
+        }
         if (previous >= 0 && out[previous].isOp(".")) {
             out.push_back(std::move(node)); // a column or member name
             continue;
         }
-        const QString upper = node.isKind(Kind::Word) ? node.token.text.toUpper() : QString();
-        const int next = nextSignificant(list, i);
         const bool callFollows = next >= 0 && list[next].group;
 
         if (upper == QLatin1String("MINUS")) {
