@@ -282,11 +282,7 @@ class tst_ClerkRandomWalk : public QObject {
                               .arg(kFirstOtherRequisition + 2 * i + later)
                               .arg(later ? tomorrow.toString(QStringLiteral("yyyy-MM-dd 08:00:00"))
                                          : QStringLiteral("2024-06-10 08:00:00")));
-        const QSqlDatabase& db = d->f.host.db;
-        const QString database =
-            db.driverName() == QLatin1String("QPSQL")
-                ? qEnvironmentVariable("TORVA_TEST_PG") + QStringLiteral(" dbname=") + db.databaseName()
-                : db.databaseName();
+        const QString database = SharedDatabase::of(d->f.host.db).target;
         for (int i = 0; i < clerks; ++i) {
             others.push_back(std::make_unique<QProcess>());
             others.back()->start(QStringLiteral(WORKER_PATH),

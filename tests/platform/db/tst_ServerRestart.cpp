@@ -23,7 +23,11 @@ namespace {
 
 QString pgLocal(const QString& action, const QString& dir) {
     QProcess script;
-    script.start(QStringLiteral("bash"), {QStringLiteral(TORVA_PG_LOCAL_SCRIPT), action, dir});
+    // A throwaway cluster: --fast (a clean stop loses nothing even so).
+    QStringList args{QStringLiteral(TORVA_PG_LOCAL_SCRIPT), action, dir};
+    if (action == QLatin1String("start"))
+        args << QStringLiteral("--fast");
+    script.start(QStringLiteral("bash"), args);
     if (!script.waitForFinished(180000) || script.exitCode() != 0)
         return QStringLiteral("failed: ") + QString::fromUtf8(script.readAllStandardError());
     const QList<QByteArray> lines = script.readAllStandardOutput().trimmed().split('\n');
