@@ -2,7 +2,9 @@
 
 #include "AccountingInconsistencies.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/ui/FieldLink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace errors {
@@ -21,6 +24,38 @@ QStringList mensagemErroSql() {
     return {QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")};
 }
 constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
+
+// The column a database error names: Oracle's "SCHEMA"."TABLE"."COLUMN", SQLite's "failed:
+// TABLE.COLUMN", PostgreSQL's column "column"; empty when it names none.
+QString columnNamed(const QString& rawMessage) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re((?:"[^"]+"\.)+"([^"]+)"|constraint failed: \w+\.(\w+)|column "([^"]+)"(?!\.))re"));
+    const QRegularExpressionMatch match = pattern.match(rawMessage);
+    for (int i = 1; i <= 3; ++i)
+        if (!match.captured(i).isEmpty())
+            return match.captured(i);
+    return {};
+}
+
+// The caption the clerk reads for a column: the label of a bound control of that field in the
+// window being worked in (a modal one first), else in any window shown.
+QString captionOf(const QString& column) {
+    if (column.isEmpty())
+        return {};
+    QList<QWidget*> windows;
+    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (window)
+            windows << window;
+    windows << QApplication::topLevelWidgets();
+    for (const QWidget* window : std::as_const(windows)) {
+        if (!window->isVisible())
+            continue;
+        for (const ui::FieldLink* link : window->findChildren<ui::FieldLink*>())
+            if (link->fieldName().compare(column, Qt::CaseInsensitive) == 0)
+                return link->caption();
+    }
+    return {};
+}
 } // namespace
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
@@ -78,9 +113,20 @@ void TF_Erro::translateOrdinary(const QString& message) {
         db::ScratchQuery q(db::kDataBaseAlias, mensagemErroSql());
         q.paramByName(QStringLiteral("1")).setAsString(message);
         q.open();
-        Memo1->setPlainText(q.fieldByName(QStringLiteral("MENSAGEM")).asString());
+        // The database's sentences are written in Portuguese; the translation files hold them in the
+        // user's language. The field is named as the clerk reads it in the window.
+        QString shown = QCoreApplication::translate(
+            "errors::TF_Erro", q.fieldByName(QStringLiteral("MENSAGEM")).asString().toUtf8().constData());
+        if (const QString caption = captionOf(columnNamed(message)); !caption.isEmpty())
+            shown += u'\n' + QCoreApplication::translate("errors::TF_Erro", "Campo: %1").arg(caption);
+        Memo1->setPlainText(shown);
     }
     ui::ModalRunner::exec(this);
+}
+
+void TF_Erro::showEvent(QShowEvent* event) {
+    ui::centreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 void TF_Erro::translateAccounting() {
