@@ -25,11 +25,12 @@ QStringList mensagemErroSql() {
 }
 constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
 
-// The column a database error names: Oracle's "SCHEMA"."TABLE"."COLUMN", SQLite's "failed:
-// TABLE.COLUMN", PostgreSQL's column "column"; empty when it names none.
+// The one column a database error is about: Oracle's "SCHEMA"."TABLE"."COLUMN", SQLite's "NOT NULL
+// constraint failed: TABLE.COLUMN", PostgreSQL's column "column"; empty when it names none (a key of
+// several columns is no field the clerk typed).
 QString columnNamed(const QString& rawMessage) {
     static const QRegularExpression pattern(QStringLiteral(
-        R"re((?:"[^"]+"\.)+"([^"]+)"|constraint failed: \w+\.(\w+)|column "([^"]+)"(?!\.))re"));
+        R"re((?:"[^"]+"\.)+"([^"]+)"|NOT NULL constraint failed: \w+\.(\w+)|column "([^"]+)"(?!\.))re"));
     const QRegularExpressionMatch match = pattern.match(rawMessage);
     for (int i = 1; i <= 3; ++i)
         if (!match.captured(i).isEmpty())
@@ -50,9 +51,12 @@ QString captionOf(const QString& column) {
     for (const QWidget* window : std::as_const(windows)) {
         if (!window->isVisible())
             continue;
-        for (const ui::FieldLink* link : window->findChildren<ui::FieldLink*>())
-            if (link->fieldName().compare(column, Qt::CaseInsensitive) == 0)
+        for (const ui::FieldLink* link : window->findChildren<ui::FieldLink*>()) {
+            // Only a label names a field for the clerk; a control without one shows no name.
+            if (link->fieldName().compare(column, Qt::CaseInsensitive) == 0 &&
+                link->caption() != link->fieldName())
                 return link->caption();
+        }
     }
     return {};
 }

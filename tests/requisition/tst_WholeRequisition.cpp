@@ -3,6 +3,8 @@
 // added (one typed, two through the lookups), everything is saved and listed, and the stock has
 // moved by the converted quantities.
 
+#include "errors/TF_Erro.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
@@ -18,6 +20,7 @@
 #include "support/HostFixture.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -262,6 +265,78 @@ private slots:
                                             "1234567890123 WHERE NUMERO_REQUISICAO = 101")));
         QVERIFY2(q.lastError().text().contains(postgres ? "numeric field overflow" : "ORA-01438"),
                  qPrintable(q.lastError().text()));
+
+        list.reset();
+        TF_Requisicao_Material_Novo::setDetailWindowFactory(std::move(previousFactory));
+        ui::setErrorHandler(previousHandler);
+    }
+
+    // A refusal of the database reaches the clerk through the error dialog in the clerk's language,
+    // and what the clerk typed stays in the window: the same material twice in a requisition is
+    // refused by the item table's key, on the file and on the server alike.
+    void databaseRefusalInTheClerksLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Portuguese") << int(i18n::LanguageDispatcher::Portuguese)
+                                    << "Este material já foi incluído nesta requisição.";
+        QTest::newRow("English") << int(i18n::LanguageDispatcher::English)
+                                 << "This material is already in this requisition.";
+    }
+    void databaseRefusalInTheClerksLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        HostFixture host;
+        ui::ScriptedPresenter messages;
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        errors::TF_Erro errorDialog;
+        const ui::ErrorHandler previousHandler =
+            ui::setErrorHandler([&](const std::exception& e) { errorDialog.Translate(nullptr, e); });
+        TF_Requisicao_Material_Novo_Detalhe* detail = nullptr;
+        TF_Requisicao_Material_Novo::DetailWindowFactory previousFactory =
+            TF_Requisicao_Material_Novo::setDetailWindowFactory(
+                [&](const RequisitionSources& sources, QWidget* parent) -> TF_DetailGrid2* {
+                    detail = createRequisitionWindow(sources, parent);
+                    return detail;
+                });
+        auto list = std::make_unique<TF_Requisicao_Material_Novo>();
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        QStringList dialogTexts;
+        QString materialAfterRefusal;
+        bool itemWindowStayed = false;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            if (w == &errorDialog) {
+                dialogTexts << errorDialog.Memo1->toPlainText();
+                w->close();
+                return;
+            }
+            backTo(w);
+            if (w == detail) {
+                typeAndLeave(w, "DBEdit4", QString::number(fx::joao));
+                typeAndLeave(w, "DBEdit6", QString::number(fx::tmConsumo));
+                click(w, "SpeedButton2"); // Adiciona
+                backTo(w);
+                messages.answer(ui::Button::No);
+                click(w, "B_Sair");
+                return;
+            }
+            for (int round = 0; round < 2; ++round) {
+                typeAndLeave(w, "DBEdit1", "1001");
+                typeAndLeave(w, "DBEdit6", "3001");
+                typeAndLeave(w, "DBEdit3", "100");
+                typeAndLeave(w, "DBEdit2", "2");
+                click(w, "B_Novo");
+            }
+            itemWindowStayed = w->isVisible();
+            materialAfterRefusal = w->findChild<ui::DBEdit*>("DBEdit1")->text();
+            messages.answer(ui::Button::No);
+            click(w, "B_Sair");
+        });
+        QTest::keyClick(list->findChild<ui::DBGrid*>("DBGrid1"), Qt::Key_Insert);
+        QCOMPARE(dialogTexts, QStringList{shown});
+        QVERIFY(itemWindowStayed);
+        QCOMPARE(materialAfterRefusal, QString("1001"));
 
         list.reset();
         TF_Requisicao_Material_Novo::setDetailWindowFactory(std::move(previousFactory));
