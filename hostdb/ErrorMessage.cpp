@@ -16,6 +16,9 @@ const KnownError kKnownErrors[] = {
     {"ORA-00001|UNIQUE constraint failed|PRIMARY KEY constraint failed|duplicate key value",
      "Registro já cadastrado. Verifique os dados informados."},
     {"ORA-01400|NOT NULL constraint failed|null value in column", "Campo obrigatório não informado."},
+    {"ORA-12899|value too long for type", "O texto informado é maior do que o campo permite."},
+    {"ORA-01438|numeric field overflow", "O número informado é maior do que o campo permite."},
+    {"ORA-02290|CHECK constraint failed|violates check constraint", "Valor não permitido para o campo."},
     {"ORA-02291|FOREIGN KEY constraint failed.*insert|violates foreign key constraint.*is not present",
      "Registro relacionado não cadastrado."},
     {"ORA-02292|FOREIGN KEY constraint failed|violates foreign key constraint",
@@ -28,9 +31,9 @@ const KnownError kKnownErrors[] = {
     {"ORA-00054|ORA-30006|database is locked|database table is locked|could not obtain lock|lock timeout",
      "O registro está sendo alterado por outro usuário. Tente novamente."},
     // The server went away (restarted, the session ended): the module reconnects at the next action.
-    {"ORA-03113|ORA-03114|ORA-03135|terminating connection|server closed the connection|no connection to the "
-     "server|connection to server .* failed|could not connect to server",
-     "A conexão com o banco de dados foi perdida. Tente novamente."},
+    {"ORA-03113|ORA-03114|ORA-03135|ORA-12541|terminating connection|server closed the connection|no "
+     "connection to the server|connection to server .* failed|could not connect to server",
+     "A conexão com o banco de dados foi perdida. Os dados informados continuam na tela; tente novamente."},
 };
 
 } // namespace

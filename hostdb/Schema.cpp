@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+
 #include <iterator>
 #include <stdexcept>
 
@@ -296,9 +298,71 @@ void exec(sqlite3* db, const QString& sql) {
     }
 }
 
+namespace {
+
+QStringList rowsOf(sqlite3* db, const QString& sql, int column) {
+    QStringList values;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    sqlite3_finalize(statement);
+    return values;
+}
+
+// Oracle refuses a text longer than its column and a number with more digits than its column
+// holds; SQLite takes both. Triggers on every table make the stand-in refuse them as Oracle does,
+// through the dialect's ORA_CHECK_SIZE and ORA_CHECK_NUMBER.
+void createSizeTriggers(sqlite3* db) {
+    static const QRegularExpression sized(
+        QStringLiteral(R"(^\s*(VARCHAR2|VARCHAR|CHAR|NUMBER)\s*\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList tables = rowsOf(
+        db,
+        QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%\\_\\_%' ESCAPE '\\'"),
+        0);
+    for (const QString& table : tables) {
+        const QString oracleTable = QString(table).replace(QStringLiteral("__"), QStringLiteral("."));
+        const QString info = QStringLiteral("PRAGMA table_info(\"%1\")").arg(table);
+        const QStringList names = rowsOf(db, info, 1);
+        const QStringList types = rowsOf(db, info, 2);
+        QStringList checks;
+        QStringList checked;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QRegularExpressionMatch match = sized.match(types[i]);
+            if (!match.hasMatch())
+                continue;
+            const QString column = QStringLiteral("NEW.\"%1\"").arg(names[i]);
+            if (match.captured(1).compare(QLatin1String("NUMBER"), Qt::CaseInsensitive) == 0)
+                checks << QStringLiteral("ORA_CHECK_NUMBER(%1, %2, %3)")
+                              .arg(column, match.captured(2),
+                                   match.captured(3).isEmpty() ? QStringLiteral("0") : match.captured(3));
+            else
+                checks << QStringLiteral("ORA_CHECK_SIZE(%1, %2, '%3.%4')")
+                              .arg(column, match.captured(2), oracleTable, names[i]);
+            checked << QStringLiteral("\"%1\"").arg(names[i]);
+        }
+        if (checks.isEmpty())
+            continue;
+        const QString body = QStringLiteral(" BEGIN SELECT %1; END").arg(checks.join(QStringLiteral(", ")));
+        exec(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1__ORA_SIZE_I\" BEFORE INSERT ON \"%1\"")
+                         .arg(table) +
+                     body);
+        exec(db,
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1__ORA_SIZE_U\" BEFORE UPDATE OF %2 ON \"%1\"")
+                     .arg(table, checked.join(QStringLiteral(", "))) +
+                 body);
+    }
+}
+
+} // namespace
+
 void createSchema(sqlite3* db) {
     for (const QString& statement : schemaStatements())
         exec(db, statement);
+    createSizeTriggers(db);
 }
 
 } // namespace hostdb

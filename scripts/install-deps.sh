@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libqt6opengl6-dev libsqlite3-dev sqlite3
-  xvfb xauth fonts-dejavu-core fonts-liberation poppler-utils
+  xvfb xauth xdotool fonts-dejavu-core fonts-liberation poppler-utils
   clang-format
   qt6-translations-l10n
   postgresql postgresql-15-orafce libqt6sql6-psql libpq-dev

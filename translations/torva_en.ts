@@ -1069,6 +1069,69 @@ Valid style : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>errors::TF_Erro</name>
+    <message>
+        <source>A contabilização on-line recusou a operação. Verifique as inconsistências contábeis.</source>
+        <translation>The online accounting refused the operation. Check the accounting inconsistencies.</translation>
+    </message>
+    <message>
+        <source>Este material já foi incluído nesta requisição.</source>
+        <translation>This material is already in this requisition.</translation>
+    </message>
+    <message>
+        <source>Já existe uma requisição com este ano e número.</source>
+        <translation>A requisition with this year and number already exists.</translation>
+    </message>
+    <message>
+        <source>Registro já cadastrado. Verifique os dados informados.</source>
+        <translation>Record already exists. Check the data entered.</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório não informado.</source>
+        <translation>A required field was not filled in.</translation>
+    </message>
+    <message>
+        <source>O texto informado é maior do que o campo permite.</source>
+        <translation>The text entered is longer than the field allows.</translation>
+    </message>
+    <message>
+        <source>O número informado é maior do que o campo permite.</source>
+        <translation>The number entered is larger than the field allows.</translation>
+    </message>
+    <message>
+        <source>Valor não permitido para o campo.</source>
+        <translation>Value not allowed for the field.</translation>
+    </message>
+    <message>
+        <source>Registro relacionado não cadastrado.</source>
+        <translation>The related record does not exist.</translation>
+    </message>
+    <message>
+        <source>Este registro possui dependências e não pode ser excluído ou alterado.</source>
+        <translation>This record has dependent records and cannot be deleted or changed.</translation>
+    </message>
+    <message>
+        <source>O usuário atual não possui permissão para esta operação.</source>
+        <translation>The current user is not allowed to do this.</translation>
+    </message>
+    <message>
+        <source>A operação conflitou com a de outro usuário e foi desfeita. Tente novamente.</source>
+        <translation>The operation conflicted with another user&apos;s and was undone. Try again.</translation>
+    </message>
+    <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>The record is being changed by another user. Try again.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Os dados informados continuam na tela; tente novamente.</source>
+        <translation>The connection to the database was lost. The data entered is still on the screen; try again.</translation>
+    </message>
+    <message>
+        <source>Campo: %1</source>
+        <translation>Field: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::FieldLink</name>
     <message>
         <source>&apos;%1&apos; não é uma data válida para %2.</source>
@@ -1077,6 +1140,14 @@ Valid style : DD/MM/YYYY</translation>
     <message>
         <source>&apos;%1&apos; não é um número válido para %2.</source>
         <translation>&apos;%1&apos; is not a valid number for %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não cabe em %2: até %3 dígitos, sem casas decimais.</source>
+        <translation>&apos;%1&apos; does not fit %2: up to %3 digits, no decimal places.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não cabe em %2: até %3 dígitos inteiros e %4 casas decimais.</source>
+        <translation>&apos;%1&apos; does not fit %2: up to %3 whole digits and %4 decimal places.</translation>
     </message>
 </context>
 <context>

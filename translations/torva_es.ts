@@ -1069,6 +1069,69 @@ Estilo válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>errors::TF_Erro</name>
+    <message>
+        <source>A contabilização on-line recusou a operação. Verifique as inconsistências contábeis.</source>
+        <translation>La contabilización en línea rechazó la operación. Verifique las inconsistencias contables.</translation>
+    </message>
+    <message>
+        <source>Este material já foi incluído nesta requisição.</source>
+        <translation>Este material ya fue incluido en esta requisición.</translation>
+    </message>
+    <message>
+        <source>Já existe uma requisição com este ano e número.</source>
+        <translation>Ya existe una requisición con este año y número.</translation>
+    </message>
+    <message>
+        <source>Registro já cadastrado. Verifique os dados informados.</source>
+        <translation>Registro ya registrado. Verifique los datos informados.</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório não informado.</source>
+        <translation>Campo obligatorio no informado.</translation>
+    </message>
+    <message>
+        <source>O texto informado é maior do que o campo permite.</source>
+        <translation>El texto informado es más largo de lo que el campo permite.</translation>
+    </message>
+    <message>
+        <source>O número informado é maior do que o campo permite.</source>
+        <translation>El número informado es mayor de lo que el campo permite.</translation>
+    </message>
+    <message>
+        <source>Valor não permitido para o campo.</source>
+        <translation>Valor no permitido para el campo.</translation>
+    </message>
+    <message>
+        <source>Registro relacionado não cadastrado.</source>
+        <translation>Registro relacionado no registrado.</translation>
+    </message>
+    <message>
+        <source>Este registro possui dependências e não pode ser excluído ou alterado.</source>
+        <translation>Este registro tiene dependencias y no puede ser eliminado ni modificado.</translation>
+    </message>
+    <message>
+        <source>O usuário atual não possui permissão para esta operação.</source>
+        <translation>El usuario actual no tiene permiso para esta operación.</translation>
+    </message>
+    <message>
+        <source>A operação conflitou com a de outro usuário e foi desfeita. Tente novamente.</source>
+        <translation>La operación entró en conflicto con la de otro usuario y fue deshecha. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>El registro está siendo modificado por otro usuario. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Os dados informados continuam na tela; tente novamente.</source>
+        <translation>Se perdió la conexión con la base de datos. Los datos informados siguen en la pantalla; intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Campo: %1</source>
+        <translation>Campo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::FieldLink</name>
     <message>
         <source>&apos;%1&apos; não é uma data válida para %2.</source>
@@ -1077,6 +1140,14 @@ Estilo válido : DD/MM/AAAA</translation>
     <message>
         <source>&apos;%1&apos; não é um número válido para %2.</source>
         <translation>&apos;%1&apos; no es un número válido para %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não cabe em %2: até %3 dígitos, sem casas decimais.</source>
+        <translation>&apos;%1&apos; no cabe en %2: hasta %3 dígitos, sin decimales.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não cabe em %2: até %3 dígitos inteiros e %4 casas decimais.</source>
+        <translation>&apos;%1&apos; no cabe en %2: hasta %3 dígitos enteros y %4 decimales.</translation>
     </message>
 </context>
 <context>

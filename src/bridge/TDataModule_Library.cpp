@@ -1,6 +1,7 @@
 #include "TDataModule_Library.h"
 
 #include "ModuleSettings.h"
+#include "platform/db/DisplayFormat.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/StatementTrace.h"
 #include "platform/i18n/GridTextsFile.h"
@@ -32,6 +33,10 @@ TDataModule_Library::TDataModule_Library(QObject* parent)
       siLangDispatcher_Main_(new i18n::LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main_->setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    // Numbers follow the session's language where the system gives no regional settings.
+    db::setSessionLanguage(siLangDispatcher_Main_->activeLanguage());
+    connect(siLangDispatcher_Main_, &i18n::LanguageDispatcher::languageChanged, this,
+            [](int language) { db::setSessionLanguage(language); });
     database1_.setParams(designTimeParams());
     database1_.setDriverName(connectionDriver());
     database1_.afterConnect = [this](db::Session& sender) { Database1AfterConnect(sender); };

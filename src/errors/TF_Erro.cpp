@@ -3,7 +3,9 @@
 #include "AccountingInconsistencies.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/ui/FieldLink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace errors {
@@ -22,6 +25,42 @@ QStringList mensagemErroSql() {
     return {QStringLiteral("select torva.pkg_erro.mensagem_erro(:1) mensagem from dual")};
 }
 constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
+
+// The one column a database error is about: Oracle's "SCHEMA"."TABLE"."COLUMN", SQLite's "NOT NULL
+// constraint failed: TABLE.COLUMN", PostgreSQL's column "column"; empty when it names none (a key of
+// several columns is no field the clerk typed).
+QString columnNamed(const QString& rawMessage) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re((?:"[^"]+"\.)+"([^"]+)"|NOT NULL constraint failed: \w+\.(\w+)|column "([^"]+)"(?!\.))re"));
+    const QRegularExpressionMatch match = pattern.match(rawMessage);
+    for (int i = 1; i <= 3; ++i)
+        if (!match.captured(i).isEmpty())
+            return match.captured(i);
+    return {};
+}
+
+// The caption the clerk reads for a column: the label of a bound control of that field in the
+// window being worked in (a modal one first), else in any window shown.
+QString captionOf(const QString& column) {
+    if (column.isEmpty())
+        return {};
+    QList<QWidget*> windows;
+    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (window)
+            windows << window;
+    windows << QApplication::topLevelWidgets();
+    for (const QWidget* window : std::as_const(windows)) {
+        if (!window->isVisible())
+            continue;
+        for (const ui::FieldLink* link : window->findChildren<ui::FieldLink*>()) {
+            // Only a label names a field for the clerk; a control without one shows no name.
+            if (link->fieldName().compare(column, Qt::CaseInsensitive) == 0 &&
+                link->caption() != link->fieldName())
+                return link->caption();
+        }
+    }
+    return {};
+}
 } // namespace
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
@@ -79,15 +118,27 @@ void TF_Erro::translateOrdinary(const QString& message) {
         db::ScratchQuery q(db::kDataBaseAlias, mensagemErroSql());
         q.paramByName(QStringLiteral("1")).setAsString(message);
         q.open();
-        Memo1->setPlainText(q.fieldByName(QStringLiteral("MENSAGEM")).asString());
+        // The database's sentences are written in Portuguese; the translation files hold them in the
+        // user's language. The field is named as the clerk reads it in the window.
+        QString shown = QCoreApplication::translate(
+            "errors::TF_Erro", q.fieldByName(QStringLiteral("MENSAGEM")).asString().toUtf8().constData());
+        if (const QString caption = captionOf(columnNamed(message)); !caption.isEmpty())
+            shown += u'\n' + QCoreApplication::translate("errors::TF_Erro", "Campo: %1").arg(caption);
+        Memo1->setPlainText(shown);
     } catch (const db::DatabaseError& lookupError) {
         // The database that would word the message cannot be reached (the server is down): say so; the
         // technical text stays for "Copiar informações técnicas".
         if (!lookupError.connectionLost())
             throw;
-        Memo1->setPlainText(tr("A conexão com o banco de dados foi perdida. Tente novamente."));
+        Memo1->setPlainText(tr("A conexão com o banco de dados foi perdida. Os dados informados continuam na "
+                               "tela; tente novamente."));
     }
     ui::ModalRunner::exec(this);
+}
+
+void TF_Erro::showEvent(QShowEvent* event) {
+    ui::centreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 void TF_Erro::translateAccounting() {

@@ -32,6 +32,10 @@ public:
     QAction* Copiarinformaestcnicas1 = nullptr;
     QAction* Fechar1 = nullptr;
 
+protected:
+    /// Centred on the screen each time it opens: the dialog has no parent to open over.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void translateOrdinary(const QString& message);
     void translateAccounting();

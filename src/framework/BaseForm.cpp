@@ -3,13 +3,13 @@
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/ScreenPlacement.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -125,11 +125,7 @@ void BaseForm::showEvent(QShowEvent* event) {
         placed_ = true;
         if (borderStyle_ == BorderStyle::Single)
             setFixedSize(size());
-        if (QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        ui::centreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

@@ -293,6 +293,10 @@ QString TF_FiltroGlobal::Filtro(db::Dataset* MainTable, bool Oculto) {
         B_OKClick();
         return ResultCommand;
     }
+    // The field list takes the focus, so keys typed as the dialog opens pick a field (none is
+    // picked before: a term asks for one).
+    PageControl1->setCurrentIndex(0);
+    ListFieldWhere->setFocus(Qt::OtherFocusReason);
     if (ui::ModalRunner::exec(this) == QDialog::Accepted)
         return ResultCommand;
     return MTable->sqlText();

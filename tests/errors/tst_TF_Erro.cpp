@@ -3,15 +3,20 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
 #include "platform/db/StatementTrace.h"
+#include "platform/i18n/LanguageDispatcher.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "support/HostFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTest>
+#include <QVBoxLayout>
 
 using errors::TF_Erro;
 
@@ -43,6 +48,91 @@ private slots:
     }
 
     // The dialog as a person sees it (saved when TORVA_SHOT_DIR is set).
+    // A refusal of the database reaches the clerk as a sentence in the clerk's language that names
+    // the field as the window shows it, whatever database sent it.
+    void refusalInTheClerksLanguageNamingTheField_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        const QString tooLong =
+            "ORA-12899: value too large for column \"TORVA_MAT\".\"REQUISICAO\".\"DOCUMENTO\" "
+            "(actual: 75, maximum: 30)";
+        QTest::newRow("too long, Portuguese")
+            << 1 << tooLong << "O texto informado é maior do que o campo permite.\nCampo: Documento";
+        QTest::newRow("too long, English")
+            << 3 << tooLong << "The text entered is longer than the field allows.\nField: Documento";
+        QTest::newRow("too long, Spanish")
+            << 2 << tooLong
+            << "El texto informado es más largo de lo que el campo permite.\nCampo: Documento";
+        QTest::newRow("not null, file") << 3 << "NOT NULL constraint failed: TORVA_MAT__REQUISICAO.DOCUMENTO"
+                                        << "A required field was not filled in.\nField: Documento";
+        QTest::newRow("not null, server")
+            << 2
+            << "null value in column \"documento\" of relation \"requisicao\" violates not-null constraint "
+               "(SQLSTATE 23502)"
+            << "Campo obligatorio no informado.\nCampo: Documento";
+        QTest::newRow("overflow, server") << 3 << "numeric field overflow (SQLSTATE 22003)"
+                                          << "The number entered is larger than the field allows.";
+        QTest::newRow("deadlock, server")
+            << 3 << "deadlock detected (SQLSTATE 40P01)"
+            << "The operation conflicted with another user's and was undone. Try again.";
+        QTest::newRow("lost connection, server")
+            << 2 << "server closed the connection unexpectedly (SQLSTATE 08006)"
+            << "Se perdió la conexión con la base de datos. Los datos informados siguen en la pantalla; "
+               "intente "
+               "nuevamente.";
+        QTest::newRow("column of no window") << 1 << "NOT NULL constraint failed: TORVA_MAT__REQUISICAO.OUTRA"
+                                             << "Campo obrigatório não informado.";
+    }
+    void refusalInTheClerksLanguageNamingTheField() {
+        QFETCH(int, language);
+        QFETCH(QString, raw);
+        QFETCH(QString, shown);
+        i18n::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel("&Documento:");
+        auto* edit = new ui::DBEdit("DBEdit5");
+        edit->setDataField("DOCUMENTO");
+        label->setBuddy(edit);
+        layout->addWidget(label);
+        layout->addWidget(edit);
+        window.show();
+        TF_Erro dialog;
+        QString text;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            text = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+            w->close();
+        });
+        dialog.Translate(nullptr, std::runtime_error(raw.toStdString()));
+        QCOMPARE(text, shown);
+        QCOMPARE(dialog.sMensagemTecnica, raw);
+    }
+
+    // The dialog has no parent: it opens centred on the screen each time, wherever it was moved
+    // to and whichever window was active.
+    void openedCentredOnTheScreen() {
+        TF_Erro dialog;
+        QWidget other;
+        other.setGeometry(0, 0, 200, 100);
+        other.show();
+        other.activateWindow();
+        QList<QPoint> centres;
+        ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
+            centres << w->frameGeometry().center();
+            w->move(0, 0);
+            w->close();
+        });
+        dialog.Translate(nullptr, std::runtime_error("ORA-01400: NOT NULL constraint failed: X.Y"));
+        dialog.Translate(nullptr, std::runtime_error("ORA-01400: NOT NULL constraint failed: X.Y"));
+        const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+        QCOMPARE(centres.size(), 2);
+        for (const QPoint& centre : centres)
+            QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
+                     qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
     void screenshot() {
         const QString dir = qEnvironmentVariable("TORVA_SHOT_DIR");
         if (dir.isEmpty())

@@ -229,6 +229,27 @@ private slots:
         QCOMPARE(filtro->result(), int(QDialog::Rejected));
     }
 
+    // The builder opens on its criterion page with the field list focused, also after a run that
+    // ended on the ordering page: keys typed at once (delivered to the window, as the window system
+    // does) pick a field.
+    void firstFieldFocusedOnOpening() {
+        for (int run = 0; run < 2; ++run) {
+            QString focused;
+            QString current;
+            ui::ModalRunner::ScopedHook hook([&](QWidget* window) {
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                QTest::keyClick(window->windowHandle(), Qt::Key_End);
+                current = window->findChild<QListWidget*>("ListFieldWhere")->currentItem()->text();
+                window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+                QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+            });
+            filtro->Filtro(table.get(), false);
+            QCOMPARE(focused, QString("ListFieldWhere"));
+            QCOMPARE(current, QString("NOME"));
+        }
+    }
+
     void clearAndRestore() {
         filtro->setCriterio("ATIVO = 1");
         ui::ModalRunner::ScopedHook hook([&](QWidget* window) {

@@ -39,6 +39,29 @@ private slots:
         QTest::newRow("lock not available")
             << "could not obtain lock on row in relation \"estoque\""
             << "O registro está sendo alterado por outro usuário. Tente novamente.";
+        QTest::newRow("text too long") << "ORA-12899: value too large for column "
+                                          "\"TORVA_MAT\".\"REQUISICAO\".\"DOCUMENTO\" (actual: 75, "
+                                          "maximum: 30)"
+                                       << "O texto informado é maior do que o campo permite.";
+        QTest::newRow("text too long, server")
+            << "value too long for type character varying(2000) (SQLSTATE 22001)"
+            << "O texto informado é maior do que o campo permite.";
+        QTest::newRow("number too large")
+            << "ORA-01438: value larger than specified precision allowed for this "
+               "column"
+            << "O número informado é maior do que o campo permite.";
+        QTest::newRow("number too large, server") << "numeric field overflow (SQLSTATE 22003)"
+                                                  << "O número informado é maior do que o campo permite.";
+        QTest::newRow("check") << "new row for relation \"requisicao\" violates check constraint \"ck_x\" "
+                                  "(SQLSTATE 23514)"
+                               << "Valor não permitido para o campo.";
+        QTest::newRow("lock wait ended, server")
+            << "canceling statement due to lock timeout (SQLSTATE 55P03)"
+            << "O registro está sendo alterado por outro usuário. Tente novamente.";
+        QTest::newRow("lost connection, server")
+            << "server closed the connection unexpectedly (SQLSTATE 08006)"
+            << "A conexão com o banco de dados foi perdida. Os dados informados continuam na tela; tente "
+               "novamente.";
         QTest::newRow("unknown passes through") << "no such table: X"
                                                 << "no such table: X";
         QTest::newRow("empty") << ""

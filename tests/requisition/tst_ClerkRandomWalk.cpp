@@ -46,8 +46,11 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> list{
         {"DBEdit1", {"1001", "1002", "1003", "1004", "1005", "1006", "9999", ""}},
         {"DBEdit4", {"1", "2", "3", "4", "5", "77", ""}},
-        {"DBEdit2", {"1", "2", "5", "13", "16", "700", "0", "-1", "1,5", "0,001", "1.500", "99999", ""}},
-        {"DBEdit11", {"UN", "CX", "PCT", "PC", "KG", "L", "XX", ""}},
+        // Letters, more whole digits than the column holds and more decimal places are refused.
+        {"DBEdit2",
+         {"1", "2", "5", "13", "16", "700", "0", "-1", "1,5", "0,001", "1.500", "99999", "", "abc",
+          "123456789012345678901234567890", "1,2345"}},
+        {"DBEdit11", {"UN", "CX", "PCT", "PC", "KG", "L", "XX", "", "UNIDADES"}},
         {"DBEdit6", {"3001", "3002", "3003", "3004", "3005", "3006", ""}},
         {"DBEdit3", {"100", "101", "102", "103", ""}},
     };
@@ -217,6 +220,26 @@ class tst_ClerkRandomWalk : public QObject {
                 if (!edit->isEnabled() || edit->isReadOnly())
                     continue;
                 const QString value = entry.values[pick(int(entry.values.size()))];
+                if (pick(4) == 0) {
+                    // Typed and not left: the save or the close must take it or refuse it.
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, value);
+                    if (pick(2) == 0) {
+                        pressKey(w, Qt::Key_S, Qt::ControlModifier);
+                        step(QStringLiteral("type '%1' into %2, Ctrl+S")
+                                 .arg(value, QLatin1String(entry.edit)));
+                    } else {
+                        const ui::Button answer =
+                            std::array{ui::Button::Yes, ui::Button::No, ui::Button::Cancel}[pick(3)];
+                        d->presenter.answer(answer);
+                        pressKey(w, Qt::Key_Escape);
+                        step(QStringLiteral("type '%1' into %2, Esc answering %3")
+                                 .arg(value, QLatin1String(entry.edit))
+                                 .arg(int(answer)));
+                    }
+                    continue;
+                }
                 typeAndLeave(edit, value);
                 tally("type a field");
                 step(QStringLiteral("type '%1' into %2").arg(value, QLatin1String(entry.edit)));

@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScriptedPresenter.h"
 #include "platform/ui/SpeedButton.h"
+#include "requisition/ItemRequisicaoDefaults.h"
 #include "requisition/StockPositionBox.h"
 #include "requisition/TF_Item_Requisicao_Novo.h"
 #include "search/TF_PesquisaGlobal.h"
@@ -426,6 +427,39 @@ private slots:
         window->prepareOpening(true);
         QVERIFY(!window->setouAlmoxarifado());
         QVERIFY(window->codigoAlmoxarifado().isNull());
+    }
+
+    // Novo pressed in the cost-object edit checks the item being stored, not the next one: the new
+    // item carries the employee's cost object with no material or commitment yet, and leaving the
+    // edit as the window focuses the material must not warn about it.
+    void novoChecksTheItemLeftNotTheNewOne() {
+        f->exec("DELETE FROM TORVA_MAT__ITEM_REQUISICAO WHERE NUMERO_REQUISICAO = 1");
+        start();
+        f->Q_Item_Requisicao.afterInsert = [this](db::Dataset& item) {
+            preencheItemNovo(item, f->Q_Requisicao);
+        };
+        openNew([&](QWidget* w) {
+            typeAndLeave(edit("DBEdit1"), "1001");
+            typeAndLeave(edit("DBEdit6"), "3001");
+            typeAndLeave(edit("DBEdit2"), "6");
+            edit("DBEdit3")->setFocus();
+            QCOMPARE(edit("DBEdit3")->text(), QString("100"));
+            pressKey(w, Qt::Key_Insert);
+            QCOMPARE(presenter->texts(), QStringList{});
+            QCOMPARE(f->Q_Item_Requisicao.state(), db::Dataset::State::Insert);
+            QCOMPARE(f->item("CODIGO_OBJETO_CUSTO"), QString("100"));
+            QCOMPARE(w->focusWidget(), edit("DBEdit1"));
+            // Typed into on the new item, the edit is checked when left.
+            typeAndLeave(edit("DBEdit3"), "101");
+            QCOMPARE(
+                presenter->texts(),
+                QStringList{"Objeto de Custo não localizado ou não Ativo Grupo Objeto Empenho Material"});
+            presenter->answer(ui::Button::No);
+            pressKey(w, Qt::Key_Escape);
+        });
+        QCOMPARE(errors, QStringList{});
+        QCOMPARE(stored("CODIGO_OBJETO_CUSTO", 1, fx::parafuso), QString("100"));
+        QCOMPARE(stored("QUANTIDADE_RETIRADA", 1, fx::parafuso), QString("6"));
     }
 
     // Novo stores the item first: one without quantity and warehouse is refused by the save checks,

@@ -491,7 +491,7 @@ private slots:
         change(kManual, [&] {
             ui::DBDateEdit* data = window->DBDateEdit1;
             data->setFocus();
-            data->setSelectedSection(QDateTimeEdit::DaySection);
+            data->setCursorPosition(0);
             QTest::keyClicks(data, "20");
             if (action == "Grava") {
                 QTest::mouseClick(button("B_Grava"), Qt::LeftButton);

@@ -131,6 +131,8 @@ void Dataset::buildFields() {
         } else {
             f = std::make_unique<Field>(this, int(fields_.size()), column.name, column.type, false);
         }
+        f->size_ = column.size;
+        f->scale_ = column.scale;
         fields_.push_back(std::move(f));
     }
     for (const auto& [name, type] : calculatedDefs_) {

@@ -4,11 +4,34 @@
 
 namespace db {
 
+namespace {
+
+QLocale& sessionLocale() {
+    static QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    return locale;
+}
+
+} // namespace
+
 QLocale userLocale() {
     const QLocale system = QLocale::system();
     if (system.language() == QLocale::C)
-        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+        return sessionLocale();
     return system;
+}
+
+void setSessionLanguage(int language) {
+    switch (language) {
+    case 2:
+        sessionLocale() = QLocale(QLocale::Spanish, QLocale::Spain);
+        break;
+    case 3:
+        sessionLocale() = QLocale(QLocale::English, QLocale::UnitedStates);
+        break;
+    default:
+        sessionLocale() = QLocale(QLocale::Portuguese, QLocale::Brazil);
+        break;
+    }
 }
 
 std::optional<double> readTypedNumber(const QString& text) {

@@ -10,9 +10,12 @@
 
 namespace db {
 
-/// The locale for numbers and dates: the system's, or Brazilian Portuguese when the system names
-/// none (C/POSIX locale).
+/// The locale for numbers and dates: the system's, or, when the system names none (C/POSIX
+/// locale), that of the session's language (Brazilian Portuguese until a language is set).
 QLocale userLocale();
+/// The regional settings of the session's language, used where the system gives none: Brazilian
+/// Portuguese (1), Spanish (2), English as in the United States (3).
+void setSessionLanguage(int language);
 
 /// A number the user typed, read in the user's format only: in Brazilian Portuguese "1,5" is one and
 /// a half, "1.500" fifteen hundred and "1.5" no number. Nothing when the text is no number.

@@ -57,6 +57,12 @@ public:
     /// display format).
     QString displayTextOf(const QVariant& value, const QString& mask) const;
 
+    /// The declared size of the column the field comes from: a text's most characters, a number's
+    /// most digits; 0 when none is declared (an expression, NUMBER).
+    int size() const { return size_; }
+    /// A number's declared digits after the decimal point; -1 when none is declared.
+    int scale() const { return scale_; }
+
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     /// Large-object field whose contents were set in the current edit.
@@ -75,6 +81,8 @@ private:
     FieldType type_;
     bool calculated_;
     bool readOnly_ = false;
+    int size_ = 0;
+    int scale_ = -1;
     QString displayFormat_;
 };
 

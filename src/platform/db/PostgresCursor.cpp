@@ -94,7 +94,15 @@ void PostgresCursor::readColumns() {
         // name ("Código") keeps its case on both, and the lookup dialogs write it back into their search.
         const QString name = QString::fromUtf8(PQfname(r, i));
         columns_[size_t(i)].name = name == name.toLower() ? name.toUpper() : name;
-        columns_[size_t(i)].type = typeOf(oids_[size_t(i)], PQfmod(r, i));
+        const int modifier = PQfmod(r, i);
+        columns_[size_t(i)].type = typeOf(oids_[size_t(i)], modifier);
+        // varchar(n) and char(n) carry n + 4, numeric(p,s) ((p << 16) | s) + 4.
+        if (modifier >= 4 && (oids_[size_t(i)] == kVarchar || oids_[size_t(i)] == kBpchar))
+            columns_[size_t(i)].size = modifier - 4;
+        if (modifier >= 4 && oids_[size_t(i)] == kNumeric) {
+            columns_[size_t(i)].size = ((modifier - 4) >> 16) & 0xffff;
+            columns_[size_t(i)].scale = (modifier - 4) & 0xffff;
+        }
     }
 }
 

@@ -12,6 +12,10 @@ namespace db {
 struct ColumnInfo {
     QString name;
     FieldType type = FieldType::Unknown; // Unknown: decided from the first values read
+    /// Declared size: a text's most characters, a number's most digits; 0 when none is declared.
+    int size = 0;
+    /// A number's declared digits after the decimal point; -1 when none is declared.
+    int scale = -1;
 };
 
 class CellStore;

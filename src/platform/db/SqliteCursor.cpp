@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,27 @@ SqliteCursor::SqliteCursor(sqlite3_stmt* stmt) : stmt_(stmt) {
     columns_.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         columns_[size_t(i)].name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
-        columns_[size_t(i)].type = typeOfDeclared(sqlite3_column_decltype(stmt_, i));
+        const char* declared = sqlite3_column_decltype(stmt_, i);
+        columns_[size_t(i)].type = typeOfDeclared(declared);
+        sizeOfDeclared(declared, columns_[size_t(i)]);
     }
+}
+
+void SqliteCursor::sizeOfDeclared(const char* declared, ColumnInfo& column) {
+    const char* open = declared ? std::strchr(declared, '(') : nullptr;
+    if (!open || (column.type != FieldType::String && column.type != FieldType::Integer &&
+                  column.type != FieldType::Float))
+        return;
+    char* end = nullptr;
+    const long size = std::strtol(open + 1, &end, 10);
+    if (end == open + 1 || size <= 0)
+        return;
+    column.size = int(size);
+    if (column.type == FieldType::String)
+        return;
+    while (*end == ' ')
+        ++end;
+    column.scale = *end == ',' ? int(std::strtol(end + 1, nullptr, 10)) : 0;
 }
 
 SqliteCursor::~SqliteCursor() {

@@ -23,6 +23,8 @@ public:
     /// Field type of a declared column type ("VARCHAR2(40)", "NUMBER(12,2)", "DATE", ...; null reads
     /// as none).
     static FieldType typeOfDeclared(const char* declared);
+    /// The size and scale written in a declared type's parentheses ("VARCHAR2(30)", "NUMBER(15,3)").
+    static void sizeOfDeclared(const char* declared, ColumnInfo& column);
     /// Date-time of a stored text 'YYYY-MM-DD HH:MM:SS' or 'YYYY-MM-DD'; invalid for anything else.
     static QDateTime parseStoredDate(const char* text, int length);
 

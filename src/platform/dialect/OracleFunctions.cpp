@@ -260,6 +260,48 @@ void user(sqlite3_context* context, int, sqlite3_value**) {
     resultText(context, QStringLiteral("TORVA"));
 }
 
+// ORA_CHECK_SIZE(value, size, 'SCHEMA.TABLE.COLUMN'): what Oracle refuses for a text longer than
+// its VARCHAR2(size) or CHAR(size) column (characters, as the windows count them). The stand-in's
+// triggers call it, so a longer value fails there as it does on Oracle.
+void checkSize(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_result_null(context);
+    if (isNull(argv[0]) || isNumber(argv[0]))
+        return;
+    const qsizetype actual = textOf(argv[0]).size();
+    const qint64 maximum = sqlite3_value_int64(argv[1]);
+    if (maximum <= 0 || actual <= maximum)
+        return;
+    QString column;
+    for (const QString& part : textOf(argv[2]).split(u'.'))
+        column += (column.isEmpty() ? QString() : QStringLiteral(".")) + u'"' + part + u'"';
+    const QByteArray message =
+        QStringLiteral("ORA-12899: value too large for column %1 (actual: %2, maximum: %3)")
+            .arg(column)
+            .arg(actual)
+            .arg(maximum)
+            .toUtf8();
+    sqlite3_result_error(context, message.constData(), int(message.size()));
+}
+
+// ORA_CHECK_NUMBER(value, precision, scale): what Oracle refuses for a number with more digits
+// before the point than its NUMBER(precision, scale) column holds (the digits after it are rounded).
+void checkNumber(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_result_null(context);
+    if (!isNumber(argv[0]))
+        return; // null, or a text the column's own type handles
+    const double value = sqlite3_value_double(argv[0]);
+    const int precision = sqlite3_value_int(argv[1]);
+    const int scale = sqlite3_value_int(argv[2]);
+    if (precision <= 0 || !std::isfinite(value))
+        return;
+    const double factor = std::pow(10.0, scale);
+    const double rounded = std::round(std::fabs(value) * factor) / factor;
+    if (rounded < std::pow(10.0, precision - scale))
+        return;
+    static const char message[] = "ORA-01438: value larger than specified precision allowed for this column";
+    sqlite3_result_error(context, message, int(sizeof message - 1));
+}
+
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 void define(sqlite3* db, const char* name, int argc, Function function, bool deterministic = true) {
@@ -312,6 +354,8 @@ void OracleFunctions::registerOn(sqlite3* db) {
     define(db, "ORA_LOWER", 1, changeCase<false>);
     define(db, "ORA_CONCAT", -1, concat);
     define(db, "ORA_DECODE_KEY", 1, decodeKey);
+    define(db, "ORA_CHECK_SIZE", 3, checkSize);
+    define(db, "ORA_CHECK_NUMBER", 3, checkNumber);
     define(db, "ORA_NEXTVAL", 1, nextval, false);
     define(db, "ORA_CURRVAL", 1, currval, false);
     // The stand-in host brings its own clock and user; keep them.

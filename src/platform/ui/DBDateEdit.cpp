@@ -16,45 +16,51 @@ DBDateEdit::DBDateEdit(const QString& objectName, QWidget* parent)
     });
     link_.setWriter([this] { updateRecord(); });
     connect(this, &DateEdit::valueEdited, this, [this] {
-        if (showing_)
-            return;
-        // A date picked from the calendar: the same rule as typing.
+        // Keys ask for edit state before they change the text; a date picked from the calendar or
+        // pasted from the menu follows the same rule. Pending first, so that the edit state's
+        // refresh keeps what was just typed.
+        pending_ = true;
         bool allowed = false;
         guarded([&] { allowed = link_.requestEdit(); });
-        if (allowed)
-            pending_ = true;
-        else
+        if (!allowed) {
+            pending_ = false;
             QMetaObject::invokeMethod(
                 this, [this] { showField(); }, Qt::QueuedConnection);
+        }
     });
 }
 
 void DBDateEdit::updateRecord() {
-    // A date still being typed becomes the edit's value first, as leaving the edit makes it.
-    if (!isReadOnly())
-        interpretText();
     if (!pending_)
         return;
     pending_ = false;
     db::Field* f = field();
     if (!f || !link_.isEditing())
         return;
-    const QDate date = value();
-    f->setValue(date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant());
+    try {
+        if (isEmpty())
+            f->clear();
+        else
+            link_.writeText(typedText()); // read as dd/mm/yyyy: 31/02/2026 is refused
+    } catch (...) {
+        pending_ = true; // the text stays for the user to correct
+        throw;
+    }
 }
 
 void DBDateEdit::showField() {
     const db::Field* f = field();
-    showing_ = true;
-    setValue(f && !f->isNull() ? f->asDateTime().date() : QDate());
-    showing_ = false;
+    const QDate date = f && !f->isNull() ? f->asDateTime().date() : QDate();
+    // The same date keeps the caret and the selection where the user has them: the first key's
+    // request for edit state shows the field again just before that key changes the text.
+    if (date != value() || (!date.isValid() && !isEmpty()))
+        setValue(date);
     pending_ = false;
 }
 
 void DBDateEdit::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool changing = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-                          key == Qt::Key_PageDown || key == Qt::Key_Delete || key == Qt::Key_Backspace ||
+    const bool changing = event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+                          event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace ||
                           (!event->text().isEmpty() && event->text().at(0).isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
     if (changing && !isReadOnly() && link_.dataSource() && !pending_) {
@@ -66,14 +72,6 @@ void DBDateEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     DateEdit::keyPressEvent(event);
-}
-
-void DBDateEdit::wheelEvent(QWheelEvent* event) {
-    if (!link_.isEditing()) {
-        event->ignore();
-        return;
-    }
-    DateEdit::wheelEvent(event);
 }
 
 void DBDateEdit::focusOutEvent(QFocusEvent* event) {

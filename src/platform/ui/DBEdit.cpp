@@ -10,6 +10,10 @@
 
 namespace ui {
 
+namespace {
+constexpr int kUnlimited = 32767; // QLineEdit's own maximum length
+} // namespace
+
 DBEdit::DBEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent), link_(this) {
     setObjectName(objectName);
     connect(&link_, &FieldLink::refresh, this, [this] {
@@ -47,6 +51,13 @@ void DBEdit::reset() {
 
 void DBEdit::showField() {
     db::Field* f = field();
+    // A text takes at most its column's declared characters; the database would refuse more.
+    const int most = f && f->dataType() == db::FieldType::String && f->size() > 0 ? f->size() : kUnlimited;
+    if (maxLength() != most) {
+        showing_ = true;
+        setMaxLength(most);
+        showing_ = false;
+    }
     QString shown;
     if (f)
         shown = hasFocus() ? f->asString() : f->displayText();

@@ -19,8 +19,20 @@ void DataSource::setDataSet(db::Dataset* dataset) {
     if (dataSet_)
         dataSet_->removePendingInput(this);
     dataSet_ = dataset;
+    ++recordSerial_;
+    lastState_ = dataset ? dataset->state() : db::Dataset::State::Inactive;
     if (dataset) {
         dataset->addPendingInput(this);
+        const auto anotherRecord = [this] { ++recordSerial_; };
+        connections_ << connect(dataset, &db::Dataset::rowsReset, this, anotherRecord)
+                     << connect(dataset, &db::Dataset::currentRowChanged, this, anotherRecord)
+                     << connect(dataset, &db::Dataset::stateChanged, this, [this] {
+                            // A post leaves the record it stored current; an insert begins another.
+                            const db::Dataset::State state = dataSet_->state();
+                            if (state == db::Dataset::State::Insert && lastState_ != state)
+                                ++recordSerial_;
+                            lastState_ = state;
+                        });
         connections_ << connect(dataset, &db::Dataset::rowsReset, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::currentRowChanged, this, &DataSource::dataChanged)
                      << connect(dataset, &db::Dataset::rowChanged, this, &DataSource::dataChanged)

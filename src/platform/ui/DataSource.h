@@ -40,6 +40,10 @@ public:
     void updateRecord();
     void writePendingInput() override { updateRecord(); }
 
+    /// A number that changes whenever the dataset shows another record: a move, the rows read
+    /// again, a new record begun. A bound control compares it to tell the record it was entered on.
+    quint64 recordSerial() const { return recordSerial_; }
+
     /// Called by the links of the bound controls as they bind and unbind.
     void addLink(FieldLink* link);
     void removeLink(FieldLink* link);
@@ -55,6 +59,8 @@ private:
     bool autoEdit_ = true;
     QList<QMetaObject::Connection> connections_;
     QList<QPointer<FieldLink>> links_;
+    quint64 recordSerial_ = 0;
+    db::Dataset::State lastState_ = db::Dataset::State::Inactive;
 };
 
 } // namespace ui

@@ -57,8 +57,9 @@ public:
     /// which stays in the control.
     void writePending();
     /// Writes text typed into the control into the field, read as a user types it (numbers in the
-    /// user's format only). Text the field cannot read throws RefusedInput, with a message in the
-    /// user's language that names the field by the control's caption.
+    /// user's format only). Text the field cannot read, or a number with more digits before or
+    /// after the decimal separator than its column declares, throws RefusedInput with a message in
+    /// the user's language that names the field by the control's caption; the field keeps its value.
     void writeText(const QString& text);
 
     /// The control's exit handler (DBEdit1Exit), run when the control is left after its input was
@@ -67,7 +68,10 @@ public:
     Action onExit() const { return onExit_; }
 
     /// The control lost the focus (its focus-out event): writes its pending input, runs
-    /// `afterWrite`, then its exit handler. Input the field refuses takes the focus back. A popup,
+    /// `afterWrite`, then its exit handler. Input the field refuses takes the focus back. The exit
+    /// handler checks the record the control was entered on or typed into: when the dataset went on
+    /// to another record since (Novo stored the item and began the next one) and nothing was typed
+    /// into it, there is nothing of that record to check. A popup,
     /// another window taking the focus or the window closing is not leaving the control; nor is
     /// losing the focus while another bound control is being left (that control's check moved the
     /// focus on, and a refusal takes it back), or two refusing checks would hand the focus back and
@@ -78,16 +82,23 @@ public:
     /// shortcut marker; the field's name when no label names it.
     QString caption() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// Record, values, state or binding changed: the control shows the field anew.
     void refresh();
 
 private:
+    /// The refusal of a number beyond its column's declared precision and scale; empty when it fits.
+    QString beyondPrecision(const db::Field& field, const QString& text) const;
+
     QPointer<DataSource> dataSource_;
     QString fieldName_;
     QList<QMetaObject::Connection> connections_;
     Action writer_;
     Action onExit_;
+    quint64 enteredRecord_ = 0; // the data source's record serial when the control took the focus
 };
 
 } // namespace ui

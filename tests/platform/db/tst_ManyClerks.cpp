@@ -282,7 +282,9 @@ private slots:
         QCOMPARE(scalar("SELECT COUNT(*) FROM TORVA_MAT.REQUISICAO WHERE DOCUMENTO = 'DE NOVO'"),
                  QStringLiteral("1"));
         QCOMPARE(sentenceFor(QStringLiteral("terminating connection due to administrator command")),
-                 QStringLiteral("A conexão com o banco de dados foi perdida. Tente novamente."));
+                 QStringLiteral(
+                     "A conexão com o banco de dados foi perdida. Os dados informados continuam na tela; "
+                     "tente novamente."));
     }
 };
 
