@@ -122,6 +122,9 @@ private slots:
         QFETCH(qint64, localOffsetMs);
         QFETCH(bool, opens);
         DBSync(&host->db);
+        // The fixed server clock on the module's read connection too, where the clock is read.
+        sqlite3_create_function_v2(DataModule_Library->Database1().sqliteReader(), "ORA_SYSDATE", 0,
+                                   SQLITE_UTF8, nullptr, fixedSysdate, nullptr, nullptr, nullptr);
         setLocalClock([=] { return kServerNow.addMSecs(localOffsetMs); });
         QString shown;
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
@@ -161,9 +164,11 @@ private slots:
     // export returns normally to the host.
     void exportErrorReachesTheErrorDialog() {
         DBSync(&host->db);
-        // The server's clock cannot be read any more.
-        sqlite3_create_function_v2(hostdb::handle(host->db), "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, nullptr,
-                                   nullptr, nullptr, nullptr);
+        // The server's clock cannot be read any more, on the host's connection nor on the module's read
+        // connection.
+        for (sqlite3* connection : {hostdb::handle(host->db), DataModule_Library->Database1().sqliteReader()})
+            sqlite3_create_function_v2(connection, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr);
         QStringList shown;
         ui::ModalRunner::ScopedHook hook([&](QWidget* w) {
             shown << w->objectName();

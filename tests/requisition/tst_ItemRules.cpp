@@ -534,7 +534,9 @@ private slots:
     }
 
     // A conversion that yields no row refuses and leaves the item as it was. The stand-in's DUAL is
-    // emptied for it: a select from DUAL is the only way such a statement comes back empty.
+    // emptied for it: a select from DUAL is the only way such a statement comes back empty. DUAL is a
+    // table of each connection's own, so the check runs inside a transaction, where reads stay on the
+    // session's connection.
     void quantityCheckWithoutConversionRowRefuses() {
         ItemSourcesFixture f;
         f.openRequisition(fx::matriz, 1);
@@ -546,7 +548,9 @@ private slots:
         f.setItem("QUANTIDADE_RETIRADA", 7);
         f.exec("DELETE FROM DUAL");
         ui::ScriptedPresenter presenter;
+        f.host.session->startTransaction();
         QVERIFY(refused([&] { checks.quantity.DBEdit2Exit(f.Q_Item_Requisicao); }));
+        f.host.session->rollback();
         QCOMPARE(messages(presenter), QStringList{"E||Unidade medida inválida para o material informado !"});
         QCOMPARE(checks.host.calls, QStringList{"focus quantity"});
         QCOMPARE(f.item("QUANTIDADE_RETIRADA"), QString("7"));

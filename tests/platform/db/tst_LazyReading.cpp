@@ -2,8 +2,11 @@
 // first rows only, and the rest keeps coming in order while the session stores and rolls back work of
 // its own in between (on PostgreSQL the rows come from a server-side cursor that outlives both).
 #include "platform/db/Dataset.h"
+#include "platform/db/PostgresReader.h"
 #include "platform/db/ScratchQuery.h"
 #include "support/HostFixture.h"
+
+#include <libpq-fe.h>
 
 #include <QSqlError>
 #include <QTest>
@@ -25,13 +28,17 @@ void addHeaders(QSqlDatabase& db) {
     QVERIFY2(q.exec(insert), qPrintable(q.lastError().text()));
 }
 
-QString serverCursors(QSqlDatabase& db) {
-    if (db.driverName() != QLatin1String("QPSQL"))
+// Open server-side cursors: on the session's read connection (its own connection holds none).
+QString serverCursors(db::Session& session) {
+    if (!session.isPostgres())
         return {};
-    QSqlQuery q(db);
-    if (!q.exec("SELECT count(*) FROM pg_cursors") || !q.next())
-        return QStringLiteral("?");
-    return q.value(0).toString();
+    QSqlQuery q(session.connection());
+    if (!q.exec("SELECT count(*) FROM pg_cursors") || !q.next() || q.value(0).toInt() != 0)
+        return QStringLiteral("cursors on the session's own connection");
+    const std::shared_ptr<db::PostgresReader> reader = session.postgresReader();
+    db::PgResult count(PQexec(reader->handle(), "SELECT count(*) FROM pg_cursors"));
+    return PQntuples(count.get()) == 1 ? QString::fromLatin1(PQgetvalue(count.get(), 0, 0))
+                                       : QStringLiteral("?");
 }
 
 } // namespace
@@ -50,7 +57,7 @@ private slots:
         QVERIFY2(list.fetchedCount() < 1000, qPrintable(QString::number(list.fetchedCount())));
         QCOMPARE(list.fieldByName("NUMERO_REQUISICAO").asInteger(), 1);
         if (host.db.driverName() == QLatin1String("QPSQL"))
-            QCOMPARE(serverCursors(host.db), QStringLiteral("1"));
+            QCOMPARE(serverCursors(*host.session), QStringLiteral("1"));
 
         // A change stored and one rolled back while the list is half read.
         db::ScratchQuery change(db::kDataBaseAlias,
@@ -71,7 +78,7 @@ private slots:
         QCOMPARE(expected - 1, kHeaders);
         list.close();
         if (host.db.driverName() == QLatin1String("QPSQL"))
-            QCOMPARE(serverCursors(host.db), QStringLiteral("0"));
+            QCOMPARE(serverCursors(*host.session), QStringLiteral("0"));
 
         db::ScratchQuery stored(db::kDataBaseAlias,
                                 {"SELECT DOCUMENTO, COUNT(*) OVER () N FROM TORVA_MAT.REQUISICAO",

@@ -4,10 +4,12 @@
 // from its settings, reaches the server too.
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ScratchQuery.h"
+#include "platform/db/SqlText.h"
 #include "support/HostFixture.h"
 
 #include <libpq-fe.h>
 
+#include <QSqlQuery>
 #include <QTest>
 
 #include <atomic>
@@ -100,6 +102,28 @@ private slots:
             scalar("SELECT NVL(DOCUMENTO, '-') D FROM TORVA_MAT.REQUISICAO WHERE ANO_REQUISICAO = 2024 AND "
                    "NUMERO_REQUISICAO = 1"),
             QString("-"));
+    }
+
+    // A host session left with settings that typed text would depend on (backslashes escaping quotes,
+    // month-first dates, Oracle's functions off the search path): the module sets what it relies on as it
+    // adopts the session, so a quote and a backslash typed into a literal stay text.
+    void moduleSettingsOnAnAdoptedSession() {
+        if (!onServer())
+            QSKIP("the server's session settings");
+        HostFixture host("JSILVA", false);
+        QSqlQuery set(host.db);
+        QVERIFY(set.exec("SET standard_conforming_strings = off"));
+        QVERIFY(set.exec("SET datestyle = 'ISO, MDY'"));
+        QVERIFY(set.exec("SET search_path = public"));
+        db::Session session(QStringLiteral("Data_Base"));
+        session.adoptHandle(&host.db);
+        QCOMPARE(scalar("SELECT current_setting('standard_conforming_strings') S FROM DUAL"), QString("on"));
+        const QString typed = QStringLiteral("a\\' OR 1=1 --");
+        QCOMPARE(scalar(QStringLiteral("SELECT '%1' T FROM DUAL").arg(db::escapedLiteral(typed))), typed);
+        QCOMPARE(scalar("SELECT COUNT(*) N FROM TORVA_MAT.REQUISICAO WHERE DATA >= '05/06/2024' AND DATA < "
+                        "'06/06/2024'"),
+                 QString("1"));
+        QCOMPARE(scalar("SELECT NVL(NULL, 'x') V FROM DUAL"), QString("x"));
     }
 
     void ownConnectionFromSettings() {
