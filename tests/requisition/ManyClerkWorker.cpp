@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -108,6 +109,24 @@ int main(int argc, char** argv) {
             longestSave = std::max(longestSave, double(clock.elapsed()) / 1000);
             clerk.messages.clear();
         };
+        // A change stored as the windows store it: applied and committed in one transaction, undone
+        // whole when anything fails.
+        const auto store = [&](const char* kind, db::Dataset& table, const std::function<void()>& change) {
+            clerk.session->startTransaction();
+            try {
+                change();
+                table.applyUpdates();
+                clerk.session->commit();
+                table.commitUpdates();
+                ++done[kind];
+            } catch (const std::exception& e) {
+                if (clerk.session->inTransaction())
+                    clerk.session->rollback();
+                table.cancelUpdates();
+                errors
+                    << QStringLiteral("ERROR %1: %2").arg(QLatin1String(kind), QString::fromUtf8(e.what()));
+            }
+        };
         std::printf("ready\n");
         std::fflush(stdout);
         while (!QFile::exists(stopFile)) {
@@ -162,46 +181,22 @@ int main(int argc, char** argv) {
                     clerk.Q_Item_Requisicao.cancel();
                 break;
             }
-            case 5: { // its header changed
+            case 5: // its header changed
                 reopen(first);
-                clerk.session->startTransaction();
-                try {
+                store("header", clerk.Q_Requisicao, [&] {
                     clerk.Q_Requisicao.edit();
                     clerk.Q_Requisicao.fieldByName(QStringLiteral("DOCUMENTO"))
                         .setAsString(QStringLiteral("DOC %1").arg(pick(1000)));
                     clerk.Q_Requisicao.post();
-                    clerk.Q_Requisicao.applyUpdates();
-                    clerk.session->commit();
-                    clerk.Q_Requisicao.commitUpdates();
-                    ++done["header"];
-                } catch (const std::exception& e) {
-                    if (clerk.session->inTransaction())
-                        clerk.session->rollback();
-                    clerk.Q_Requisicao.cancelUpdates();
-                    errors << QStringLiteral("ERROR header: ") + QString::fromUtf8(e.what());
-                }
+                });
                 break;
-            }
-            default: { // one of its items deleted
+            default: // one of its items deleted
                 reopen(first + pick(2));
                 if (clerk.Q_Item_Requisicao.recordCount() == 0)
                     break;
                 clerk.Q_Item_Requisicao.moveTo(pick(clerk.Q_Item_Requisicao.recordCount()));
-                clerk.session->startTransaction();
-                try {
-                    clerk.Q_Item_Requisicao.remove();
-                    clerk.Q_Item_Requisicao.applyUpdates();
-                    clerk.session->commit();
-                    clerk.Q_Item_Requisicao.commitUpdates();
-                    ++done["delete"];
-                } catch (const std::exception& e) {
-                    if (clerk.session->inTransaction())
-                        clerk.session->rollback();
-                    clerk.Q_Item_Requisicao.cancelUpdates();
-                    errors << QStringLiteral("ERROR delete: ") + QString::fromUtf8(e.what());
-                }
+                store("delete", clerk.Q_Item_Requisicao, [&] { clerk.Q_Item_Requisicao.remove(); });
                 break;
-            }
             }
         }
         list.close();
